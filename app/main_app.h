@@ -1,0 +1,15 @@
+#ifndef MOLVIK_APP_MAIN_APP_H
+#define MOLVIK_APP_MAIN_APP_H
+
+#include <wx/app.h>
+
+// The application object: opens the main window and leaves the rest (the
+// main loop, ending it when the window is gone, clean-up) to wxWidgets.
+class MainApp : public wxApp
+{
+public:
+    virtual bool OnInit();
+    virtual int OnExit();
+};
+
+#endif

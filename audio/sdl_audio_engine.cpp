@@ -1,0 +1,6 @@
+#include "audio/audio_engine.h"
+
+AudioEngine* createAudioEngine()
+{
+    return nullptr;
+}

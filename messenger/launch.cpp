@@ -1,0 +1,6 @@
+#include "messenger/launch.h"
+
+bool launchHidden(const std::string&)
+{
+    return false;
+}

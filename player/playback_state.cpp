@@ -1,0 +1,4 @@
+#include "player/playback_state.h"
+
+AudioSound* currentSound = nullptr;
+bool playbackStopped = true;

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Molvik with its tests and runs them all:
+# the toolkit-free tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the window under Xvfb, sound on a PulseAudio
+# null sink. Exits non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVIK_WERROR=ON >/dev/null
+cmake --build build-test -j "$jobs"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVIK_LOGIC_ONLY=ON \
+  -DMOLVIK_SANITIZE=ON -DMOLVIK_WERROR=ON >/dev/null
+cmake --build build-sanitize -j "$jobs"
+
+source scripts/test-env.sh
+
+status=0
+echo "== toolkit-free tests under ASan and UBSan"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
+echo "== all tests"
+ctest --test-dir build-test --output-on-failure || status=1
+exit $status

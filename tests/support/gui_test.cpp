@@ -1,0 +1,46 @@
+#include "tests/support/gui_test.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+MainDialog* openMainDialog()
+{
+    MainDialog* dialog = new MainDialog(nullptr, ID_MAINDIALOG, wxT("Molvik"), wxDefaultPosition,
+                                        wxDefaultSize, MainDialog_STYLE);
+    wxTheApp->SetTopWindow(dialog);
+    dialog->Show(true);
+    runEventsFor(50);
+    return dialog;
+}
+
+static void dispatchPending()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+}
+
+void runEventsFor(int milliseconds)
+{
+    wxStopWatch watch;
+    do
+    {
+        dispatchPending();
+        wxMilliSleep(2);
+    } while (watch.Time() < milliseconds);
+    dispatchPending();
+}
+
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds)
+{
+    wxStopWatch watch;
+    while (!done())
+    {
+        if (watch.Time() > timeoutMilliseconds)
+            return done();
+        dispatchPending();
+        wxMilliSleep(2);
+    }
+    return true;
+}

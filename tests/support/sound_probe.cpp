@@ -1,0 +1,1 @@
+#include "tests/support/sound_probe.h"
