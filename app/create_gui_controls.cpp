@@ -1,5 +1,7 @@
 #include "app/main_dialog.h"
 
+#include "app/fitted_static_text.h"
+
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -10,7 +12,6 @@
 #include <wx/panel.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -23,14 +24,14 @@ void MainDialog::CreateGUIControls()
                                   wxNO_BORDER | wxTAB_TRAVERSAL, wxT("panel"));
     WxNoteBook1->AddPage(WxNoteBookPage1, wxT("Posłaniec"), false, -1);
 
-    lOdbiorca = new wxStaticText(WxNoteBookPage1, ID_LODBIORCA, wxT("Odbiorca:"), wxPoint(5, 7),
+    lOdbiorca = new FittedStaticText(WxNoteBookPage1, ID_LODBIORCA, wxT("Odbiorca:"), wxPoint(5, 7),
                                  wxDefaultSize, 0, wxT("lOdbiorca"));
     eOdbiorca = new wxTextCtrl(WxNoteBookPage1, ID_EODBIORCA, wxEmptyString, wxPoint(80, 5),
                                wxSize(188, 19), wxTE_PROCESS_ENTER, wxDefaultValidator,
                                wxT("eOdbiorca"));
     bWyslij = new wxButton(WxNoteBookPage1, ID_BWYSLIJ, wxT("Wyślij"), wxPoint(105, 100),
                            wxSize(75, 25), 0, wxDefaultValidator, wxT("bWyslij"));
-    lKomunikat = new wxStaticText(WxNoteBookPage1, ID_LKOMUNIKAT, wxT("Komunikat:"), wxPoint(5, 30),
+    lKomunikat = new FittedStaticText(WxNoteBookPage1, ID_LKOMUNIKAT, wxT("Komunikat:"), wxPoint(5, 30),
                                   wxDefaultSize, 0, wxT("lKomunikat"));
     eKomunikat = new wxTextCtrl(WxNoteBookPage1, ID_EKOMUNIKAT, wxEmptyString, wxPoint(5, 45),
                                 wxSize(264, 50), wxTE_MULTILINE | wxTE_CHARWRAP, wxDefaultValidator,
@@ -44,7 +45,7 @@ void MainDialog::CreateGUIControls()
 
     WxStaticBox1 = new wxStaticBox(WxNoteBookPage2, ID_WXSTATICBOX1, wxT("WxStaticBox1"),
                                    wxPoint(12, 13), wxSize(2, 1), 0, wxT("groupBox"));
-    WxStaticText1 = new wxStaticText(WxNoteBookPage2, ID_WXSTATICTEXT1, wxT("Tytuł:"), wxPoint(5, 33),
+    WxStaticText1 = new FittedStaticText(WxNoteBookPage2, ID_WXSTATICTEXT1, wxT("Tytuł:"), wxPoint(5, 33),
                                      wxDefaultSize, 0, wxT("WxStaticText1"));
 
     potencjometr = new wxSlider(WxNoteBookPage2, ID_POTENCJOMETR, 0, 0, 50, wxPoint(60, 55),
@@ -55,11 +56,11 @@ void MainDialog::CreateGUIControls()
     potencjometr->SetValue(0);
     potencjometr->SetForegroundColour(*wxBLACK);
 
-    WxStaticText2 = new wxStaticText(WxNoteBookPage2, ID_WXSTATICTEXT2, wxT("Głośność:"),
+    WxStaticText2 = new FittedStaticText(WxNoteBookPage2, ID_WXSTATICTEXT2, wxT("Głośność:"),
                                      wxPoint(5, 60), wxDefaultSize, 0, wxT("WxStaticText2"));
-    WxStaticText3 = new wxStaticText(WxNoteBookPage2, ID_WXSTATICTEXT3, wxT("Plik playlisty:"),
+    WxStaticText3 = new FittedStaticText(WxNoteBookPage2, ID_WXSTATICTEXT3, wxT("Plik playlisty:"),
                                      wxPoint(5, 88), wxDefaultSize, 0, wxT("WxStaticText3"));
-    sPlik = new wxStaticText(WxNoteBookPage2, ID_SPLIK, wxT("Nie załadowano pliku"), wxPoint(70, 88),
+    sPlik = new FittedStaticText(WxNoteBookPage2, ID_SPLIK, wxT("Nie załadowano pliku"), wxPoint(70, 88),
                              wxDefaultSize, 0, wxT("sPlik"));
     bPlaylista = new wxButton(WxNoteBookPage2, ID_BPLAYLISTA, wxT("Plik playlisty"),
                               wxPoint(200, 105), wxSize(75, 25), 0, wxDefaultValidator,
@@ -71,7 +72,7 @@ void MainDialog::CreateGUIControls()
                              wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
                              wxDefaultValidator, wxT("cbLista"));
 
-    lCzas = new wxStaticText(WxNoteBookPage2, ID_LCZAS, wxT("00:00"), wxPoint(5, 5), wxDefaultSize, 0,
+    lCzas = new FittedStaticText(WxNoteBookPage2, ID_LCZAS, wxT("00:00"), wxPoint(5, 5), wxDefaultSize, 0,
                              wxT("lCzas"));
     lCzas->SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString,
                           wxFONTENCODING_DEFAULT));

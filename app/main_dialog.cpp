@@ -1,5 +1,7 @@
 #include "app/main_dialog.h"
 
+#include "app/gtk_look.h"
+
 #include <wx/filedlg.h>
 #include <wx/timer.h>
 
@@ -24,6 +26,8 @@ END_EVENT_TABLE()
 MainDialog::MainDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                        const wxPoint& pos, const wxSize& size, long style)
 {
+    // Before any control is made: the controls measure themselves with it.
+    useDesignedLook();
     Create(parent, id, title, pos, size, style, wxT("dialog"));
     CreateGUIControls();
 }
