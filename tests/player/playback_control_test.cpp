@@ -5,7 +5,6 @@
 
 #include "tests/player/player_window.h"
 #include "tests/support/error_box_probe.h"
-#include "tests/support/recording_engine.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -23,12 +22,12 @@ std::string played(const std::string& path, const std::string& result)
     return "play(" + path + ", looped=1, paused=0, track=1, 0) -> " + result;
 }
 
-class PlaybackControl : public PlayerWindowTest<RecordingEngine>
+class PlaybackControl : public RecordedPlayerWindowTest
 {
 protected:
     void SetUp() override
     {
-        PlayerWindowTest::SetUp();
+        RecordedPlayerWindowTest::SetUp();
         engine.context = [this] { return windowState(); };
     }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/event.h>
@@ -18,6 +17,8 @@
 #include "player/playback_state.h"
 #include "player/playlist.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/player_setup.h"
+#include "tests/support/recording_engine.h"
 
 // Notes the time of every tick of the window's timer that the event loop
 // dispatches, whether or not the tick reads anything.
@@ -40,15 +41,14 @@ public:
     std::vector<long> ticks;
 };
 
-// The real main window with the player's state reset and `engine` behind
-// `soundEngine` for the duration of one test.
-template <class Engine> class PlayerWindowTest : public ::testing::Test
+// The real main window with the player's state reset for each test; a test may
+// put another engine behind `soundEngine`, the one before is put back after.
+class PlayerWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         savedEngine_ = soundEngine;
-        soundEngine = &engine;
         currentSound = nullptr;
         playbackStopped = true;
         dialog = openMainDialog();
@@ -56,6 +56,8 @@ protected:
 
     void TearDown() override
     {
+        if (currentSound != nullptr)
+            currentSound->stop();
         dialog->Destroy();
         runEventsFor(20);
         soundEngine = savedEngine_;
@@ -66,21 +68,9 @@ protected:
         playlistSize = 0;
     }
 
-    // Puts a playlist in place as loading leaves it: one entry per path
-    // (titled by its position), the list filled with the titles, nothing
-    // selected, and no selection event raised.
     void loadPlaylist(const std::vector<std::string>& paths)
     {
-        delete[] playlist;
-        playlist = new PlaylistEntry[paths.size()];
-        playlistSize = paths.size();
-        trackList().Clear();
-        for (std::size_t i = 0; i < paths.size(); ++i)
-        {
-            playlist[i].path = paths[i];
-            playlist[i].title = "title " + std::to_string(i);
-            trackList().Append(wxString::FromUTF8(playlist[i].title.c_str()));
-        }
+        putPlaylist(trackList(), paths);
         runEventsFor(0);
     }
 
@@ -94,11 +84,11 @@ protected:
         runEventsFor(0);
     }
 
-    // The user's choice of item `index` in the track list. Another item is
-    // chosen through GTK itself, so the event comes the toolkit's own way; the
-    // item that is selected already is re-chosen as the track list reports
-    // that: an ordinary selection event.
-    void choose(int index);
+    void choose(int index)
+    {
+        chooseTrack(trackList(), index);
+        runEventsFor(0);
+    }
 
     wxTimer& timer() { return *MainDialogTestAccess::timer(*dialog); }
     wxButton& startPause() { return *control<wxButton>(*dialog, ID_BSTARTPAUZA); }
@@ -115,28 +105,23 @@ protected:
                std::string(startPause().GetLabel().utf8_str());
     }
 
-    Engine engine;
     MainDialog* dialog = nullptr;
 
 private:
     AudioEngine* savedEngine_ = nullptr;
 };
 
-template <class Engine> void PlayerWindowTest<Engine>::choose(int index)
+// The window with a recording engine behind `soundEngine`.
+class RecordedPlayerWindowTest : public PlayerWindowTest
 {
-    wxComboBox& list = trackList();
-    if (index >= 0 && list.GetSelection() != index)
+protected:
+    void SetUp() override
     {
-        gtk_combo_box_set_active(GTK_COMBO_BOX(list.GetHandle()), index);
+        PlayerWindowTest::SetUp();
+        soundEngine = &engine;
     }
-    else
-    {
-        wxCommandEvent choice(wxEVT_COMBOBOX, ID_CBLISTA);
-        choice.SetEventObject(&list);
-        choice.SetInt(index);
-        list.HandleWindowEvent(choice);
-    }
-    runEventsFor(0);
-}
+
+    RecordingEngine engine;
+};
 
 #endif

@@ -2,11 +2,10 @@
 #include <wx/dcclient.h>
 
 #include "tests/player/player_window.h"
-#include "tests/support/recording_engine.h"
 
 namespace
 {
-class PositionDisplay : public PlayerWindowTest<RecordingEngine>
+class PositionDisplay : public RecordedPlayerWindowTest
 {
 protected:
     RecordingEngine::Sound& playAt(std::uint32_t position)

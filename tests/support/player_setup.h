@@ -1,0 +1,49 @@
+#ifndef MOLVIK_TESTS_PLAYER_SETUP_H
+#define MOLVIK_TESTS_PLAYER_SETUP_H
+
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <wx/combobox.h>
+#include <wx/event.h>
+
+#include "app/main_dialog.h"
+#include "player/playlist.h"
+
+// Puts a playlist in place as loading leaves it: one entry per path (titled
+// by its position), the track list filled with the titles, nothing selected,
+// and no selection event raised. The entries are one block, as loading makes
+// them, released at the next call or by the caller.
+inline void putPlaylist(wxComboBox& trackList, const std::vector<std::string>& paths)
+{
+    delete[] playlist;
+    playlist = new PlaylistEntry[paths.size()];
+    playlistSize = paths.size();
+    trackList.Clear();
+    for (std::size_t i = 0; i < paths.size(); ++i)
+    {
+        playlist[i].path = paths[i];
+        playlist[i].title = "title " + std::to_string(i);
+        trackList.Append(wxString::FromUTF8(playlist[i].title.c_str()));
+    }
+}
+
+// The user's choice of item `index` in the track list. Another item is chosen
+// through GTK itself, so the selection event comes the toolkit's own way; the
+// item that is selected already is re-chosen as the track list reports that,
+// with an ordinary selection event (so is an index that names no item).
+inline void chooseTrack(wxComboBox& trackList, int index)
+{
+    if (index >= 0 && trackList.GetSelection() != index)
+    {
+        gtk_combo_box_set_active(GTK_COMBO_BOX(trackList.GetHandle()), index);
+        return;
+    }
+    wxCommandEvent choice(wxEVT_COMBOBOX, ID_CBLISTA);
+    choice.SetEventObject(&trackList);
+    choice.SetInt(index);
+    trackList.HandleWindowEvent(choice);
+}
+
+#endif
