@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/fitted_static_text.h"
+#include "player/track_list.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -71,6 +72,7 @@ void MainDialog::CreateGUIControls()
     cbLista = new wxComboBox(WxNoteBookPage2, ID_CBLISTA, wxT("Pliki mp3"), wxPoint(60, 30),
                              wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
                              wxDefaultValidator, wxT("cbLista"));
+    setUpTrackList(*cbLista);
 
     lCzas = new FittedStaticText(WxNoteBookPage2, ID_LCZAS, wxT("00:00"), wxPoint(5, 5), wxDefaultSize, 0,
                              wxT("lCzas"));

@@ -1,6 +1,47 @@
 #include "player/playlist.h"
 
+#include <new>
+
+#include "player/playlist_file_reader.h"
+#include "player/playlist_names.h"
+
 PlaylistEntry::PlaylistEntry() : title(" "), path(" ") {}
 
 PlaylistEntry* playlist = nullptr;
 std::size_t playlistSize = 0;
+
+void releasePlaylist()
+{
+    delete[] playlist;
+    playlist = nullptr;
+    playlistSize = 0;
+}
+
+std::size_t loadPlaylistFile(const std::string& path)
+{
+    // The filling stream is opened before the counting one, so both see the
+    // file as it was when the load began wherever the system allows.
+    PlaylistFileReader filling(path);
+    const std::size_t lines = countPlaylistLines(path);
+
+    playlist = new (std::nothrow) PlaylistEntry[lines];
+    if (!playlist)
+    {
+        // No room for that many entries: the load lists nothing rather than
+        // end the program.
+        playlist = new PlaylistEntry[0];
+        playlistSize = 0;
+        return 0;
+    }
+    playlistSize = lines;
+
+    std::size_t filled = 0;
+    std::string line;
+    while (filled < lines && filling.readLine(line))
+    {
+        PlaylistEntry& entry = playlist[filled++];
+        entry.title = trackTitle(line);
+        entry.path.swap(line);
+    }
+    return filled;
+}

@@ -1,5 +1,28 @@
 #include "app/main_dialog.h"
 
+#include <string>
+
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/stattext.h>
+
+#include "player/display_text.h"
+#include "player/playlist.h"
+#include "player/playlist_chooser.h"
+#include "player/playlist_names.h"
+#include "player/track_list.h"
+
 void MainDialog::bPlaylistaClick(wxCommandEvent& WXUNUSED(event))
 {
+    releasePlaylist();
+
+    const std::string path = choosePlaylistPath(*WxOpenFileDialog1);
+
+    const std::string name = displayText(fileNamePart(path));
+    sPlik->SetLabel(wxString::FromUTF8(name.data(), name.size()));
+    clearTrackList(*cbLista);
+
+    // A load replaces only the list: whatever plays goes on playing.
+    const std::size_t filled = loadPlaylistFile(path);
+    fillTrackList(*cbLista, playlist, filled);
 }

@@ -1,0 +1,18 @@
+#ifndef MOLVIK_PLAYER_PLAYLIST_CHOOSER_H
+#define MOLVIK_PLAYER_PLAYLIST_CHOOSER_H
+
+#include <string>
+
+class wxFileDialog;
+class wxString;
+
+// Shows the open-file dialog modally; after OK it gives the chosen path and
+// returns true. Tests put their own answer here instead of the modal dialog.
+extern bool (*askForPlaylistPath)(wxFileDialog& dialog, wxString& path);
+
+// The path of the playlist to load after the user answered `dialog`: the one
+// chosen now, or after a Cancel the one chosen last with OK in this dialog
+// (empty before the first OK), as bytes for the file system.
+std::string choosePlaylistPath(wxFileDialog& dialog);
+
+#endif

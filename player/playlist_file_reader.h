@@ -1,0 +1,46 @@
+#ifndef MOLVIK_PLAYER_PLAYLIST_FILE_READER_H
+#define MOLVIK_PLAYER_PLAYLIST_FILE_READER_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Reads a playlist file line by line the way Windows reads a file opened in
+// text mode, where these playlists come from: a carriage return directly
+// before a line feed is dropped (any other stays), a Ctrl-Z byte ends the
+// input, and a line is everything up to the next line feed. An empty line is
+// a line, and so is a last line without a line feed. A file that cannot be
+// opened reads as empty; a read error ends the input like its end does.
+class PlaylistFileReader
+{
+public:
+    explicit PlaylistFileReader(const std::string& path);
+    ~PlaylistFileReader();
+
+    PlaylistFileReader(const PlaylistFileReader&) = delete;
+    PlaylistFileReader& operator=(const PlaylistFileReader&) = delete;
+
+    // Reads the next line into `line` (without its line feed); false when no
+    // byte was left to read.
+    bool readLine(std::string& line);
+    // Reads past the next line; false when no byte was left to read.
+    bool skipLine();
+
+private:
+    bool readLineInto(std::string* line);
+    // The next byte of the text as text mode gives it, or -1 at its end.
+    int nextByte();
+    int nextRawByte();
+    bool refill();
+
+    int fd_ = -1;
+    bool ended_ = false;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+};
+
+// The number of lines that PlaylistFileReader reads from the file.
+std::size_t countPlaylistLines(const std::string& path);
+
+#endif

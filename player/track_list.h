@@ -1,0 +1,24 @@
+#ifndef MOLVIK_PLAYER_TRACK_LIST_H
+#define MOLVIK_PLAYER_TRACK_LIST_H
+
+#include <cstddef>
+
+class wxComboBox;
+struct PlaylistEntry;
+
+// Readies the read-only combo box that lists the tracks, once, right after
+// it is made: its drop-down becomes a scrolling list (GTK's default menu
+// builds one menu item per row, which takes minutes for a long playlist),
+// and a user's choice of the item that is already selected raises the
+// selection event like any other choice (GTK raises none for it).
+void setUpTrackList(wxComboBox& list);
+
+// Empties the list: no item, no text, nothing selected, no event.
+void clearTrackList(wxComboBox& list);
+
+// Replaces the items with the titles of `count` entries, in order, shown as
+// displayText() gives them; nothing is selected and no event is raised.
+// Takes time in proportion to `count`.
+void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t count);
+
+#endif
