@@ -1,7 +1,13 @@
 #include "app/main_dialog.h"
 
+#include "app/message_box.h"
+
 void MainDialog::OnClose(wxCloseEvent& WXUNUSED(event))
 {
     // Every close request closes the window; Destroy() queues it only once.
-    Destroy();
+    // A handler of this window may still wait in a "Błąd" box: the deletion
+    // would pull the window from under it, so the boxes close first and the
+    // window goes once the last of them has returned.
+    answerAllErrorBoxes();
+    runWhenNoErrorBoxWaits([this] { Destroy(); });
 }

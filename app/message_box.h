@@ -1,11 +1,53 @@
 #ifndef MOLVIK_APP_MESSAGE_BOX_H
 #define MOLVIK_APP_MESSAGE_BOX_H
 
+#include <functional>
+#include <vector>
+
+#include <wx/dialog.h>
 #include <wx/string.h>
 
 // The program's "Błąd" box: the given text, an information icon and one OK
 // button, owned by no window. Returns once the user has closed it; the main
-// window stays usable (its timer and buttons keep working) meanwhile.
+// window stays usable (its timer and buttons keep working) meanwhile, so a
+// second box may open over the first. The boxes return in reverse order.
 void showErrorBox(const wxString& text);
+
+// One "Błąd" box while its caller waits in showErrorBox(). OK, Enter, Esc and
+// its close box all answer it.
+class ErrorBox : public wxDialog
+{
+public:
+    explicit ErrorBox(const wxString& text);
+
+    const wxString& text() const { return m_text; }
+    // Answered boxes are hidden at once; the caller of an outer box still
+    // waits until every box opened over it has returned.
+    bool answered() const { return m_answered; }
+    void answer();
+    // Tells boxes apart over a run (a closed box's address may be reused).
+    unsigned long serial() const { return m_serial; }
+
+private:
+    void onOk(wxCommandEvent& event);
+    void onClose(wxCloseEvent& event);
+
+    wxString m_text;
+    bool m_answered = false;
+    unsigned long m_serial;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The boxes whose callers are waiting, in the order they opened.
+const std::vector<ErrorBox*>& waitingErrorBoxes();
+
+// Answers every open box.
+void answerAllErrorBoxes();
+
+// Runs `action` at once when no caller waits in a box, otherwise as soon as
+// the last waiting caller's box has returned. A window must not be deleted
+// while a handler of it still waits in a box further up the stack.
+void runWhenNoErrorBoxWaits(std::function<void()> action);
 
 #endif

@@ -2,9 +2,15 @@
 #define MOLVIK_TESTS_ERROR_BOX_PROBE_H
 
 #include <functional>
+#include <map>
 #include <vector>
 
+#include <wx/event.h>
+#include <wx/stopwatch.h>
 #include <wx/string.h>
+#include <wx/timer.h>
+
+class ErrorBox;
 
 // Runs `action`, which may open "Błąd" boxes and wait in them. Every box that
 // opens meanwhile is recorded (its text, in the order the boxes opened) and
@@ -12,5 +18,44 @@
 // Returns the recorded texts.
 std::vector<wxString> runAnsweringErrorBoxes(const std::function<void()>& action,
                                              int dwellMilliseconds = 0);
+
+// While it lives, looks at the open "Błąd" boxes every few milliseconds
+// (through whatever loop runs, the boxes' own loops included): records each
+// new box's text, and answers with the OK button any box still open
+// `answerAfterMilliseconds` after it was first seen. `step`, if given, is
+// called for each open box at every look until it returns true (so it can
+// wait for the box to be mapped or focused first). It runs inside a timer
+// tick and must not wait for a box itself: it posts what it does
+// (wxPostEvent, CallAfter) or acts on the box.
+class ErrorBoxWatch : public wxEvtHandler
+{
+public:
+    explicit ErrorBoxWatch(int answerAfterMilliseconds,
+                           std::function<bool(ErrorBox&)> step = nullptr);
+    ~ErrorBoxWatch() override;
+
+    const std::vector<wxString>& texts() const { return m_texts; }
+    // How many boxes the watch had to answer itself.
+    int answeredByWatch() const { return m_answeredByWatch; }
+
+private:
+    void onTick(wxTimerEvent& event);
+
+    const int m_answerAfter;
+    std::function<bool(ErrorBox&)> m_step;
+    wxTimer m_timer;
+    wxStopWatch m_clock;
+    struct Seen
+    {
+        long since;
+        bool stepDone;
+    };
+    std::map<unsigned long, Seen> m_seen;
+    std::vector<wxString> m_texts;
+    int m_answeredByWatch = 0;
+};
+
+// Presses the box's OK button (a wxEVT_BUTTON through its event table).
+void pressErrorBoxOk(ErrorBox& box);
 
 #endif

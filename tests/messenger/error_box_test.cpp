@@ -1,0 +1,120 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "app/message_box.h"
+#include "tests/support/error_box_probe.h"
+#include "tests/support/gui_test.h"
+
+namespace
+{
+// Long enough that only a box nobody else closed is answered by the watch.
+const int kFallbackMilliseconds = 15000;
+
+bool isFocused(ErrorBox& box)
+{
+    return box.IsShown() && box.IsActive();
+}
+
+void requestClose(wxWindow& window)
+{
+    const unsigned long id = GDK_WINDOW_XID(gtk_widget_get_window(window.GetHandle()));
+    const std::string command = std::string(MOLVIK_SEND_CLOSE) + " " + std::to_string(id);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+}
+
+TEST(ErrorBox, ShowsCaptionTextIconAndOneOkButtonOwnedByNoWindow)
+{
+    int buttons = 0, okButtons = 0, icons = 0;
+    wxString caption, shownText;
+    wxWindow* parent = reinterpret_cast<wxWindow*>(1);
+    ErrorBoxWatch watch(100, [&](ErrorBox& box) {
+        caption = box.GetTitle();
+        parent = box.GetParent();
+        for (wxWindow* child : box.GetChildren())
+        {
+            if (wxButton* button = wxDynamicCast(child, wxButton))
+            {
+                ++buttons;
+                okButtons += button->GetId() == wxID_OK && button->GetLabel() == wxT("OK");
+            }
+            if (wxStaticBitmap* icon = wxDynamicCast(child, wxStaticBitmap))
+                icons += icon->GetBitmap().IsOk();
+            if (wxStaticText* label = wxDynamicCast(child, wxStaticText))
+                shownText = label->GetLabelText();
+        }
+        return true;
+    });
+    showErrorBox(wxT("Tekst & więcej"));
+
+    EXPECT_EQ(watch.texts(), std::vector<wxString>{wxT("Tekst & więcej")});
+    EXPECT_EQ(caption, wxT("Błąd"));
+    EXPECT_EQ(parent, nullptr);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(okButtons, 1);
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(shownText, wxT("Tekst & więcej"));
+    EXPECT_TRUE(waitingErrorBoxes().empty());
+}
+
+struct Answer
+{
+    const char* name;
+    std::function<bool(ErrorBox&)> step;
+};
+
+class ErrorBoxAnswers : public ::testing::TestWithParam<Answer>
+{
+};
+
+TEST_P(ErrorBoxAnswers, CloseTheBoxAndReturn)
+{
+    ErrorBoxWatch watch(kFallbackMilliseconds, GetParam().step);
+    showErrorBox(wxT("Uzupełnij wszystkie pola!!"));
+    EXPECT_EQ(watch.answeredByWatch(), 0) << "the box stayed open";
+    EXPECT_TRUE(waitingErrorBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ErrorBoxAnswers,
+    ::testing::Values(
+        Answer{"OkClicked",
+               [](ErrorBox& box) {
+                   if (!isFocused(box))
+                       return false;
+                   wxWindow* ok = box.FindWindow(wxID_OK);
+                   wxUIActionSimulator sim;
+                   sim.MouseMove(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
+                   sim.MouseClick();
+                   return true;
+               }},
+        Answer{"Enter",
+               [](ErrorBox& box) {
+                   if (!isFocused(box))
+                       return false;
+                   wxUIActionSimulator().Char(WXK_RETURN);
+                   return true;
+               }},
+        Answer{"Escape",
+               [](ErrorBox& box) {
+                   if (!isFocused(box))
+                       return false;
+                   wxUIActionSimulator().Char(WXK_ESCAPE);
+                   return true;
+               }},
+        Answer{"CloseBox",
+               [](ErrorBox& box) {
+                   if (!box.IsShown() || !gtk_widget_get_mapped(box.GetHandle()))
+                       return false;
+                   requestClose(box);
+                   return true;
+               }}),
+    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
