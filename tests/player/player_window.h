@@ -63,9 +63,7 @@ protected:
         soundEngine = savedEngine_;
         currentSound = nullptr;
         playbackStopped = true;
-        delete[] playlist;
-        playlist = nullptr;
-        playlistSize = 0;
+        releasePlaylist();
     }
 
     void loadPlaylist(const std::vector<std::string>& paths)

@@ -10,23 +10,22 @@
 
 #include "app/main_dialog.h"
 #include "player/playlist.h"
+#include "player/track_list.h"
 
 // Puts a playlist in place as loading leaves it: one entry per path (titled
 // by its position), the track list filled with the titles, nothing selected,
-// and no selection event raised. The entries are one block, as loading makes
-// them, released at the next call or by the caller.
+// and no selection event raised. releasePlaylist() frees it.
 inline void putPlaylist(wxComboBox& trackList, const std::vector<std::string>& paths)
 {
-    delete[] playlist;
+    releasePlaylist();
     playlist = new PlaylistEntry[paths.size()];
     playlistSize = paths.size();
-    trackList.Clear();
     for (std::size_t i = 0; i < paths.size(); ++i)
     {
         playlist[i].path = paths[i];
         playlist[i].title = "title " + std::to_string(i);
-        trackList.Append(wxString::FromUTF8(playlist[i].title.c_str()));
     }
+    fillTrackList(trackList, playlist, playlistSize);
 }
 
 // The user's choice of item `index` in the track list. Another item is chosen
