@@ -1,6 +1,146 @@
-#include "audio/audio_engine.h"
+#include "audio/sdl_audio_engine.h"
+
+#include <sys/stat.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "audio/mpeg_check.h"
+
+namespace
+{
+
+// The sound that holds SDL_mixer's one music channel, whichever engine
+// started it; null when none does.
+SdlAudioSound* channelHolder = nullptr;
+
+// A plain, non-empty file: a directory, a pipe or a device could block or
+// never end, and an empty file holds nothing to play.
+bool isPlayableFile(const char* path)
+{
+    struct stat info;
+    return path != nullptr && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+} // namespace
+
+class SdlAudioSound final : public AudioSound
+{
+public:
+    explicit SdlAudioSound(Mix_Music* music) : music_(music) {}
+    ~SdlAudioSound() override { release(); }
+
+    SdlAudioSound(const SdlAudioSound&) = delete;
+    SdlAudioSound& operator=(const SdlAudioSound&) = delete;
+
+    // Takes the music channel over from whichever sound holds it.
+    bool start(bool looped, bool startPaused)
+    {
+        if (channelHolder != nullptr)
+            channelHolder->release();
+        // The channel's pause flag outlives its sound, so set it for this one
+        // before anything is heard.
+        if (startPaused)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
+        if (Mix_PlayMusic(music_, looped ? -1 : 1) != 0)
+            return false;
+        if (startPaused)
+            Mix_PauseMusic();
+        channelHolder = this;
+        return true;
+    }
+
+    void setPaused(bool paused) override
+    {
+        if (!holdsChannel())
+            return;
+        if (paused)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
+    }
+
+    bool isPaused() override { return holdsChannel() && Mix_PausedMusic() != 0; }
+
+    void stop() override { release(); }
+
+    std::uint32_t playPosition() override
+    {
+        if (!holdsChannel())
+            return 0;
+        // The decoder's position within the file: it goes back to the start
+        // at every loop and stands still while the channel is paused.
+        const double seconds = Mix_GetMusicPosition(music_);
+        if (!(seconds > 0.0))
+            return 0;
+        const double milliseconds = seconds * 1000.0;
+        return milliseconds >= 4294967295.0 ? UINT32_MAX : static_cast<std::uint32_t>(milliseconds);
+    }
+
+private:
+    bool holdsChannel() const { return music_ != nullptr && channelHolder == this; }
+
+    // Silences this sound and closes its file; afterwards every call on it
+    // is harmless and does nothing.
+    void release()
+    {
+        if (music_ == nullptr)
+            return;
+        if (channelHolder == this) {
+            Mix_HaltMusic();
+            channelHolder = nullptr;
+        }
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+
+    Mix_Music* music_;
+};
+
+SdlAudioEngine* SdlAudioEngine::open()
+{
+    // Otherwise SDL catches SIGINT and SIGTERM, and the program would no
+    // longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    // 1024 frames (23 ms at 44.1 kHz) keep the start of a sound prompt.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return new SdlAudioEngine();
+}
+
+SdlAudioEngine::~SdlAudioEngine()
+{
+    sounds_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioSound* SdlAudioEngine::play(const char* path, bool looped, bool startPaused, bool /*track*/,
+                                 int /*streamMode*/)
+{
+    if (!isPlayableFile(path))
+        return nullptr;
+    if (isNamedAsMpegAudio(path) && !holdsMpegAudio(path))
+        return nullptr;
+    Mix_Music* music = Mix_LoadMUS(path);
+    if (music == nullptr)
+        return nullptr;
+    auto sound = std::make_unique<SdlAudioSound>(music);
+    if (!sound->start(looped, startPaused))
+        return nullptr;
+    sounds_.push_back(std::move(sound));
+    if (sounds_.size() > keptSounds)
+        sounds_.pop_front();
+    return sounds_.back().get();
+}
 
 AudioEngine* createAudioEngine()
 {
-    return nullptr;
+    return SdlAudioEngine::open();
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libgtk-3-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0
+  libwxgtk3.2-dev libgtk-3-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libmpg123-dev
   fonts-liberation2
 )
 test_packages=(

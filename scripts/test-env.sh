@@ -35,6 +35,16 @@ for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null || { echo "PulseAudio did not start"; cat "$scratch/pulse.log"; exit 1; }
 pactl set-default-sink spk
 # A stream that always plays into the sink keeps it running, so that a new
-# stream is heard at once instead of about a second late.
-pacat --playback --device=spk --rate=44100 --channels=2 --format=s16le /dev/zero &
+# stream is heard at once instead of about a second late. It must ask for a
+# short latency: the sink renders as far ahead as its streams allow, and a
+# new stream is heard only after what was rendered before it.
+pacat --playback --device=spk --rate=44100 --channels=2 --format=s16le --latency-msec=20 /dev/zero &
 test_env_pids+=($!)
+# The sink starts with about two seconds rendered ahead; wait until that has
+# drained, so the first sound of a test starts at once too.
+sink_latency_usec() { LC_ALL=C pactl list sinks | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' | head -n1; }
+for _ in $(seq 100); do
+  latency=$(sink_latency_usec)
+  [ -n "$latency" ] && [ "$latency" -lt 100000 ] && break
+  sleep 0.1
+done

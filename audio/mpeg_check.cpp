@@ -1,0 +1,42 @@
+#include "audio/mpeg_check.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <initializer_list>
+
+#include <mpg123.h>
+
+bool isNamedAsMpegAudio(const char* path)
+{
+    const char* dot = std::strrchr(path, '.');
+    if (dot == nullptr)
+        return false;
+    const char* extension = dot + 1;
+    for (const char* mpeg : {"mp3", "mpg", "mpeg", "mad"}) {
+        if (::strcasecmp(extension, mpeg) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool holdsMpegAudio(const char* path)
+{
+    static const bool initialised = mpg123_init() == MPG123_OK;
+    if (!initialised)
+        return false;
+    mpg123_handle* decoder = mpg123_new(nullptr, nullptr);
+    if (decoder == nullptr)
+        return false;
+    bool found = false;
+    if (mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0) == MPG123_OK &&
+        mpg123_open(decoder, path) == MPG123_OK) {
+        long rate = 0;
+        int channels = 0;
+        int encoding = 0;
+        found = mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK;
+        mpg123_close(decoder);
+    }
+    mpg123_delete(decoder);
+    return found;
+}
