@@ -1,0 +1,129 @@
+#include "tests/messenger/recording_net.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}
+
+RecordingNet::RecordingNet()
+{
+    char pattern[] = "/tmp/molvik-net.XXXXXX";
+    m_directory = mkdtemp(pattern);
+    fs::create_directories(m_directory + "/bin");
+    fs::create_directories(m_directory + "/calls");
+    fs::create_directories(m_directory + "/empty");
+
+    const std::string script = m_directory + "/bin/net";
+    {
+        std::ofstream out(script);
+        // The arguments go NUL-separated into a temporary file that is
+        // renamed last, so a call is seen only once fully recorded.
+        out << "#!/bin/sh\n"
+               "f='" << m_directory << "/calls/'$$\n"
+               "echo \"$(readlink /proc/$$/fd/0) $(readlink /proc/$$/fd/1) $(readlink /proc/$$/fd/2)\""
+               " > \"$f.streams\"\n"
+               "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$f.tmp\"\n"
+               "mv \"$f.tmp\" \"$f.args\"\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+
+    const char* path = getenv("PATH");
+    m_oldPath = path ? path : "/usr/bin:/bin";
+    setenv("PATH", (m_directory + "/bin:" + m_oldPath).c_str(), 1);
+}
+
+RecordingNet::~RecordingNet()
+{
+    setenv("PATH", m_oldPath.c_str(), 1);
+    std::error_code ignored;
+    fs::remove_all(m_directory, ignored);
+}
+
+std::vector<RecordingNet::Call> RecordingNet::calls() const
+{
+    std::vector<Call> calls;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_directory + "/calls"))
+    {
+        if (entry.path().extension() != ".args")
+            continue;
+        Call call;
+        std::istringstream args(readFile(entry.path()));
+        for (std::string argument; std::getline(args, argument, '\0');)
+            call.arguments.push_back(argument);
+        fs::path streams = entry.path();
+        streams.replace_extension(".streams");
+        call.streams = readFile(streams);
+        if (!call.streams.empty() && call.streams.back() == '\n')
+            call.streams.pop_back();
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+std::vector<RecordingNet::Call> RecordingNet::waitForCalls(std::size_t count) const
+{
+    waitUntil([&] { return calls().size() >= count; });
+    return calls();
+}
+
+void RecordingNet::forget()
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_directory + "/calls"))
+        fs::remove(entry.path());
+}
+
+void RecordingNet::removeFromPath()
+{
+    setenv("PATH", (m_directory + "/empty").c_str(), 1);
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+int zombieChildren()
+{
+    const pid_t self = getpid();
+    int zombies = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc"))
+    {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = readFile(entry.path() / "stat");
+        // pid (name) state ppid ...; the name may hold blanks and parentheses.
+        const std::string::size_type close = stat.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        long parent = 0;
+        if (rest >> state >> parent && parent == self && state == 'Z')
+            ++zombies;
+    }
+    return zombies;
+}

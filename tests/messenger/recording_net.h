@@ -1,0 +1,48 @@
+#ifndef MOLVIK_TESTS_MESSENGER_RECORDING_NET_H
+#define MOLVIK_TESTS_MESSENGER_RECORDING_NET_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A `net` program put first on PATH for as long as this object lives. Each
+// call records its arguments and where its standard streams lead in a
+// scratch directory, which is removed afterwards together with the PATH
+// change.
+class RecordingNet
+{
+public:
+    struct Call
+    {
+        std::vector<std::string> arguments;
+        // The targets of standard input, output and error, blank-separated.
+        std::string streams;
+    };
+
+    RecordingNet();
+    ~RecordingNet();
+    RecordingNet(const RecordingNet&) = delete;
+    RecordingNet& operator=(const RecordingNet&) = delete;
+
+    // The scratch directory (the test may create files there).
+    const std::string& directory() const { return m_directory; }
+    // The calls that have finished recording, in no particular order.
+    std::vector<Call> calls() const;
+    // Waits (up to ten seconds) until at least `count` calls are recorded.
+    std::vector<Call> waitForCalls(std::size_t count) const;
+    void forget();
+    // PATH then holds only an empty directory: no `net` can be found.
+    void removeFromPath();
+
+private:
+    std::string m_directory;
+    std::string m_oldPath;
+};
+
+// Polls `done` until it holds or the time runs out; returns `done()`.
+bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds = 10000);
+
+// Children of this process that have ended but were never reaped.
+int zombieChildren();
+
+#endif
