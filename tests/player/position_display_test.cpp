@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
 
+#include "player/position_text.h"
 #include "tests/player/player_window.h"
+#include "tests/support/error_box_probe.h"
 
 namespace
 {
@@ -101,4 +103,17 @@ TEST_F(PositionDisplay, ThreeDigitMinutesShowWhole)
     wxClientDC dc(&timeLabel());
     dc.SetFont(timeLabel().GetFont());
     EXPECT_GE(timeLabel().GetSize().x, dc.GetTextExtent(wxT("100:00")).x);
+}
+
+TEST_F(PositionDisplay, TheLabelMovesOnWhileABoxIsOpen)
+{
+    RecordingEngine::Sound& sound = playAt(0);
+    for (std::uint32_t p = 1000; p <= 30000; p += 1000)
+        sound.positions.push_back(p);
+    ASSERT_TRUE(labelReads(wxT("00:01")));
+    // The messenger's box, with both of its fields empty, open for 400 ms.
+    const int readsBefore = sound.positionReads;
+    ASSERT_EQ(runAnsweringErrorBoxes([&] { press(ID_BWYSLIJ); }, 400).size(), 1u);
+    EXPECT_GE(sound.positionReads, readsBefore + 2);
+    EXPECT_EQ(timeLabel().GetLabel(), wxString::FromAscii(playPositionText(sound.position).c_str()));
 }
