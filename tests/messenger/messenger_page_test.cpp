@@ -1,0 +1,331 @@
+// The "Posłaniec" page on the real window: events go through the window's
+// event table, and `net` is a recording program first on PATH.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "app/message_box.h"
+#include "tests/messenger/recording_net.h"
+#include "tests/support/error_box_probe.h"
+#include "tests/support/gui_test.h"
+
+extern char** environ;
+
+namespace
+{
+const wxString kWarning = wxT("Uzupełnij wszystkie pola!!");
+
+void press(wxButton* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+// For use inside a box's loop: the click is handled after the current tick.
+void pressLater(wxButton* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    wxPostEvent(button, click);
+}
+
+std::vector<wxString> warnings(int count)
+{
+    return std::vector<wxString>(count, kWarning);
+}
+}
+
+class MessengerPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dialog = openMainDialog();
+        recipient = control<wxTextCtrl>(*dialog, ID_EODBIORCA);
+        message = control<wxTextCtrl>(*dialog, ID_EKOMUNIKAT);
+        send = control<wxButton>(*dialog, ID_BWYSLIJ);
+        clear = control<wxButton>(*dialog, ID_BKASUJ);
+        ASSERT_TRUE(recipient && message && send && clear);
+    }
+
+    void TearDown() override
+    {
+        if (dialog)
+            dialog->Destroy();
+        runEventsFor(20);
+    }
+
+    // Waits (pumping events) for `count` calls of `net` and returns them all.
+    std::vector<RecordingNet::Call> waitForCalls(std::size_t count)
+    {
+        runEventsUntil([&] { return net.calls().size() >= count; }, 10000);
+        return net.calls();
+    }
+
+    void sendMarker()
+    {
+        recipient->SetValue(wxT("PC9"));
+        message->SetValue(wxT("marker"));
+        EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    }
+
+    RecordingNet net;
+    MainDialog* dialog = nullptr;
+    wxTextCtrl* recipient = nullptr;
+    wxTextCtrl* message = nullptr;
+    wxButton* send = nullptr;
+    wxButton* clear = nullptr;
+    int ticks = 0;
+};
+
+TEST_F(MessengerPage, EmptyFieldWarnsOnceKeepsBothTextsAndRunsNothing)
+{
+    struct Fields
+    {
+        wxString recipient, message;
+    };
+    const Fields cases[] = {{wxEmptyString, wxT("x")}, {wxT("PC1"), wxEmptyString}, {wxEmptyString, wxEmptyString}};
+    for (const Fields& c : cases)
+    {
+        recipient->SetValue(c.recipient);
+        message->SetValue(c.message);
+        EXPECT_EQ(runAnsweringErrorBoxes([&] { press(send); }), warnings(1)) << c.recipient << "/" << c.message;
+        EXPECT_EQ(recipient->GetValue(), c.recipient);
+        EXPECT_EQ(message->GetValue(), c.message);
+    }
+    // Anything started above would be recorded before the marker is.
+    sendMarker();
+    const std::vector<RecordingNet::Call> calls = waitForCalls(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"send", "PC9", "marker"}));
+}
+
+TEST_F(MessengerPage, SendStartsNetThenEmptiesOnlyTheMessage)
+{
+    recipient->SetValue(wxT("PC1"));
+    message->SetValue(wxT("Hello"));
+    EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    EXPECT_EQ(message->GetValue(), wxEmptyString);
+    EXPECT_EQ(recipient->GetValue(), wxT("PC1"));
+    std::vector<RecordingNet::Call> calls = waitForCalls(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"send", "PC1", "Hello"}));
+
+    // The same press again finds the message empty.
+    EXPECT_EQ(runAnsweringErrorBoxes([&] { press(send); }), warnings(1));
+    net.forget();
+    sendMarker();
+    calls = waitForCalls(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments[2], "marker");
+}
+
+TEST_F(MessengerPage, SendWithoutNetOnPathStillEmptiesTheMessageQuietly)
+{
+    net.removeFromPath();
+    recipient->SetValue(wxT("PC1"));
+    message->SetValue(wxT("Hello"));
+    EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    EXPECT_EQ(message->GetValue(), wxEmptyString);
+    EXPECT_EQ(recipient->GetValue(), wxT("PC1"));
+}
+
+TEST_F(MessengerPage, ClearEmptiesBothFieldsWithoutAWord)
+{
+    recipient->SetValue(wxT("PC1"));
+    message->SetValue(wxT("a\nb"));
+    for (int press_ = 0; press_ < 2; ++press_)
+    {
+        EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(clear); }).empty());
+        EXPECT_TRUE(recipient->IsEmpty());
+        EXPECT_TRUE(message->IsEmpty());
+    }
+}
+
+TEST_F(MessengerPage, EnterInEitherFieldSendsNothing)
+{
+    wxUIActionSimulator keys;
+    const std::vector<wxString> boxes = runAnsweringErrorBoxes([&] {
+        ASSERT_TRUE(giveKeyboardFocus(recipient));
+        keys.Text("pc1");
+        keys.Char(WXK_RETURN);
+        ASSERT_TRUE(runEventsUntil([&] { return recipient->GetValue() == wxT("pc1"); }));
+        ASSERT_TRUE(giveKeyboardFocus(message));
+        keys.Text("a");
+        keys.Char(WXK_RETURN);
+        keys.Text("b");
+        ASSERT_TRUE(runEventsUntil([&] { return message->GetValue() == wxT("a\nb"); }));
+        runEventsFor(200);
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(recipient->GetValue(), wxT("pc1"));
+
+    // The typed line break reaches net as one line feed, and nothing was
+    // started before this press.
+    EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    const std::vector<RecordingNet::Call> calls = waitForCalls(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"send", "pc1", "a\nb"}));
+}
+
+TEST_F(MessengerPage, WindowStaysUsableWhileBoxesAreOpen)
+{
+    // A member, not a local: ticks may still arrive while the window closes.
+    dialog->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
+        ++ticks;
+        event.Skip();
+    }, ID_WXTIMER1);
+    message->SetValue(wxT("x"));
+
+    // Over the first box: "Wyczyść", then "Wyślij" again, which opens a
+    // second box. The first box is answered while the second is still open,
+    // after some ticks of the window's timer; then the second.
+    ErrorBox* first = nullptr;
+    int ticksAtFirst = 0;
+    ErrorBoxWatch watch(15000, [&](ErrorBox& box) {
+        if (!first)
+        {
+            first = &box;
+            ticksAtFirst = ticks;
+            pressLater(clear);
+            pressLater(send);
+            return false;
+        }
+        if (&box == first)
+        {
+            if (ticks < ticksAtFirst + 3 || waitingErrorBoxes().size() < 2)
+                return false;
+            pressErrorBoxOk(box);
+            return true;
+        }
+        if (!first->answered())
+            return false;
+        pressErrorBoxOk(box);
+        return true;
+    });
+    press(send);
+
+    EXPECT_EQ(watch.texts(), warnings(2));
+    EXPECT_EQ(watch.answeredByWatch(), 0);
+    EXPECT_TRUE(waitingErrorBoxes().empty());
+    EXPECT_TRUE(message->IsEmpty());
+}
+
+TEST_F(MessengerPage, CloseWhileBoxesAreOpenDeletesTheWindowOnlyAfterThem)
+{
+    bool deleted = false;
+    std::size_t waitingAtDeletion = 0;
+    dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == dialog)
+        {
+            deleted = true;
+            waitingAtDeletion = waitingErrorBoxes().size();
+        }
+        event.Skip();
+    });
+
+    ErrorBoxWatch watch(15000, [&](ErrorBox&) {
+        if (waitingErrorBoxes().size() == 1)
+            pressLater(send);
+        else
+            dialog->CallAfter([this] { dialog->Close(); });
+        return true;
+    });
+    press(send);
+
+    EXPECT_EQ(watch.texts(), warnings(2));
+    EXPECT_EQ(watch.answeredByWatch(), 0) << "the close left boxes open";
+    EXPECT_TRUE(runEventsUntil([&] { return deleted; }));
+    EXPECT_EQ(waitingAtDeletion, 0u);
+    dialog = nullptr;
+}
+
+namespace
+{
+std::string output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+// The visible windows of that process with that title. (xdotool's own name
+// search misses titles that only have a UTF-8 form, such as "Błąd".)
+std::vector<std::string> windowsOf(pid_t pid, const std::string& title)
+{
+    std::istringstream ids(output("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
+                                  " --class . 2>/dev/null"));
+    std::vector<std::string> windows;
+    for (std::string id; ids >> id;)
+        if (output("xdotool getwindowname " + id + " 2>/dev/null") == title + "\n")
+            windows.push_back(id);
+    return windows;
+}
+
+bool exited(pid_t pid, int& status)
+{
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+}
+
+TEST(MessengerProgram, CloseRequestWhileBoxesAreOpenEndsWithExitCodeZero)
+{
+    // Where "Wyślij" sits in the window, from a window built by the same code.
+    MainDialog* model = openMainDialog();
+    wxButton* modelSend = control<wxButton>(*model, ID_BWYSLIJ);
+    const wxPoint at = model->ScreenToClient(modelSend->GetScreenPosition()) + modelSend->GetSize() / 2;
+    model->Destroy();
+    runEventsFor(20);
+
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(MOLVIK_BINARY), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, MOLVIK_BINARY, nullptr, nullptr, argv, environ), 0);
+
+    std::vector<std::string> main;
+    waitUntil([&] { return (main = windowsOf(pid, "Molvik v1.0")).size() == 1; }, 20000);
+    ASSERT_EQ(main.size(), 1u);
+    for (std::size_t box = 1; box <= 2; ++box)
+    {
+        std::system(("xdotool mousemove --window " + main[0] + " " + std::to_string(at.x) + " " +
+                     std::to_string(at.y) + " click 1")
+                        .c_str());
+        std::vector<std::string> boxes;
+        waitUntil([&] { return (boxes = windowsOf(pid, "Błąd")).size() == box; }, 20000);
+        ASSERT_EQ(boxes.size(), box);
+        // Out of the way of the button, as a user would drag it.
+        for (const std::string& id : boxes)
+            std::system(("xdotool windowmove " + id + " 0 0").c_str());
+    }
+
+    EXPECT_EQ(std::system((std::string(MOLVIK_SEND_CLOSE) + " " + main[0]).c_str()), 0);
+    int status = 0;
+    const bool ended = waitUntil([&] { return exited(pid, status); }, 20000);
+    if (!ended)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the program kept running";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
