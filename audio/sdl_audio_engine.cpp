@@ -38,12 +38,8 @@ public:
     {
         if (channelHolder != nullptr)
             channelHolder->release();
-        // The channel's pause flag outlives its sound, so set it for this one
-        // before anything is heard.
-        if (startPaused)
-            Mix_PauseMusic();
-        else
-            Mix_ResumeMusic();
+        // The channel's pause flag may outlive the sound it was set for.
+        Mix_ResumeMusic();
         if (Mix_PlayMusic(music_, looped ? -1 : 1) != 0)
             return false;
         if (startPaused)

@@ -1,0 +1,360 @@
+// The engine on the test sound server: what it plays is recorded at the
+// sink's monitor and measured.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "audio/audio_engine.h"
+#include "audio/sdl_audio_engine.h"
+#include "tests/support/sound_probe.h"
+
+extern char** environ;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr double heard = 0.2;     // a 0.5 tone measures about 0.35
+constexpr double silent = 0.01;
+
+struct Tone
+{
+    const char* file;
+    double hz;
+};
+
+// One second each, so that a short recording spans several loops.
+const Tone tones[] = {{"tone.wav", 440}, {"tone.mp3", 550}, {"tone.ogg", 660}, {"tone.flac", 880}};
+// Long enough that pausing and resuming never reach its end.
+const Tone longTone = {"long.ogg", 330};
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+class AudioEngineTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/molvik-audio-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory = pattern;
+        for (const Tone& tone : tones)
+            ASSERT_TRUE(writeToneFile(path(tone.file), tone.hz, 1.0)) << tone.file;
+        ASSERT_TRUE(writeToneFile(path(longTone.file), longTone.hz, 4.0));
+        engine = createAudioEngine();
+    }
+
+    static void TearDownTestSuite() { fs::remove_all(directory); }
+
+    void SetUp() override { ASSERT_NE(engine, nullptr) << "no sound device; is PULSE_SERVER set?"; }
+
+    // The newest sound holds the one music channel; stopping it leaves the
+    // next test in silence.
+    void TearDown() override
+    {
+        if (newest != nullptr)
+            newest->stop();
+    }
+
+    static std::string path(const std::string& file) { return directory + "/" + file; }
+
+    AudioSound* play(const std::string& file, bool startPaused = false)
+    {
+        AudioSound* sound = engine->play(path(file).c_str(), true, startPaused, true, 0);
+        if (sound != nullptr)
+            newest = sound;
+        return sound;
+    }
+
+    static std::string directory;
+    static AudioEngine* engine;
+    AudioSound* newest = nullptr;
+};
+
+std::string AudioEngineTest::directory;
+AudioEngine* AudioEngineTest::engine = nullptr;
+
+class EachFormat : public AudioEngineTest, public ::testing::WithParamInterface<Tone>
+{
+};
+
+TEST_P(EachFormat, IsHeardLoopsWithoutGapAndItsPositionWraps)
+{
+    const Tone tone = GetParam();
+    SinkRecorder recorder(2.6);
+    AudioSound* sound = play(tone.file);
+    ASSERT_NE(sound, nullptr);
+
+    // Positions across more than two loops of the one-second file.
+    std::vector<std::uint32_t> positions;
+    for (int i = 0; i < 45; ++i) {
+        positions.push_back(sound->playPosition());
+        std::this_thread::sleep_for(50ms);
+    }
+    const SinkRecording recording = recorder.collect();
+    ASSERT_TRUE(recording.recorded) << recording.error;
+
+    const SoundMeasure measure = recording.measure(0.3, -1, 0.02);
+    EXPECT_GT(measure.rms, heard);
+    EXPECT_NEAR(measure.roughFrequency, tone.hz, tone.hz * 0.05);
+    // Every 20 ms carries the tone, the joins of the loops included.
+    EXPECT_GT(measure.quietestWindowRms, 0.2);
+
+    int wraps = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        EXPECT_LE(positions[i], 1100u);
+        if (positions[i] + 500 < positions[i - 1])
+            ++wraps;
+    }
+    EXPECT_GE(wraps, 1) << ::testing::PrintToString(positions);
+    EXPECT_FALSE(sound->isPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EachFormat, ::testing::ValuesIn(tones),
+                         [](const ::testing::TestParamInfo<Tone>& info) {
+                             std::string name = info.param.file;
+                             return name.substr(name.find('.') + 1);
+                         });
+
+TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPlays)
+{
+    std::ofstream(path("empty.mp3")).close();
+    std::ofstream(path("text.mp3")) << "not audio at all\n";
+    std::ofstream(path("text.ogg")) << "not audio at all\n";
+    std::ofstream(path("header-only.wav")) << "RIFF\x24\0\0\0WAVEfmt ";
+    {
+        std::ofstream noise(path("noise.mp3"), std::ios::binary);
+        for (int i = 0; i < 6000; ++i)
+            noise.put(static_cast<char>((i * 7919 + 13) % 251));
+    }
+    fs::create_directory(path("folder.mp3"));
+
+    AudioSound* playing = play(tones[0].file);
+    ASSERT_NE(playing, nullptr);
+
+    const char* refused[] = {"missing.mp3", "empty.mp3", "text.mp3", "text.ogg",
+                             "header-only.wav", "noise.mp3", "folder.mp3"};
+    for (const char* file : refused) {
+        ::testing::internal::CaptureStderr();
+        AudioSound* sound = play(file);
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sound, nullptr) << file;
+        EXPECT_EQ(printed, "") << file;
+    }
+
+    // A refusal takes nothing over: the first sound goes on.
+    const SoundMeasure measure = recordSink(0.5).measure();
+    EXPECT_GT(measure.rms, heard);
+    EXPECT_NEAR(measure.roughFrequency, tones[0].hz, tones[0].hz * 0.05);
+}
+
+TEST_F(AudioEngineTest, PauseSilencesAndHoldsThePositionResumeGoesOnFromIt)
+{
+    AudioSound* sound = play(longTone.file);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sound->playPosition() >= 500; }));
+
+    sound->setPaused(true);
+    EXPECT_TRUE(sound->isPaused());
+    const std::uint32_t pausedAt = sound->playPosition();
+    const SinkRecording paused = recordSink(0.6);
+    ASSERT_TRUE(paused.recorded) << paused.error;
+    EXPECT_LT(paused.measure(0.15).rms, silent);
+    EXPECT_EQ(sound->playPosition(), pausedAt);
+    EXPECT_TRUE(sound->isPaused());
+
+    sound->setPaused(false);
+    EXPECT_FALSE(sound->isPaused());
+    const SinkRecording resumed = recordSink(0.6);
+    ASSERT_TRUE(resumed.recorded) << resumed.error;
+    const SoundMeasure measure = resumed.measure(0.1);
+    EXPECT_GT(measure.rms, heard);
+    EXPECT_NEAR(measure.roughFrequency, longTone.hz, longTone.hz * 0.05);
+    // On from where it stood, neither from the start nor skipping ahead.
+    const std::uint32_t position = sound->playPosition();
+    EXPECT_GT(position, pausedAt);
+    EXPECT_LT(position, pausedAt + 1500);
+}
+
+TEST_F(AudioEngineTest, StartsPausedWhenAsked)
+{
+    AudioSound* sound = play(longTone.file, true);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->isPaused());
+    EXPECT_LT(recordSink(0.4).measure(0.1).rms, silent);
+    EXPECT_EQ(sound->playPosition(), 0u);
+
+    sound->setPaused(false);
+    EXPECT_GT(recordSink(0.4).measure(0.1).rms, heard);
+}
+
+TEST_F(AudioEngineTest, StopSilencesIsHarmlessTwiceAndAStoppedSoundStaysStopped)
+{
+    AudioSound* sound = play(longTone.file);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sound->playPosition() > 0; }));
+
+    sound->stop();
+    sound->stop();
+    sound->setPaused(false);
+    EXPECT_FALSE(sound->isPaused());
+    EXPECT_EQ(sound->playPosition(), 0u);
+    EXPECT_LT(recordSink(0.5).measure(0.15).rms, silent);
+}
+
+TEST_F(AudioEngineTest, ASoundStartedAfterAPausedOneIsHeard)
+{
+    AudioSound* first = play(longTone.file);
+    ASSERT_NE(first, nullptr);
+    first->setPaused(true);
+    first->stop();
+
+    AudioSound* second = play(tones[3].file);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isPaused());
+    const SoundMeasure measure = recordSink(0.5).measure(0.1);
+    EXPECT_GT(measure.rms, heard);
+    EXPECT_NEAR(measure.roughFrequency, tones[3].hz, tones[3].hz * 0.05);
+}
+
+TEST_F(AudioEngineTest, AnOlderSoundActsStoppedAndNeverTouchesTheNewerOne)
+{
+    AudioSound* older = play(longTone.file);
+    ASSERT_NE(older, nullptr);
+    AudioSound* newer = play(tones[0].file);
+    ASSERT_NE(newer, nullptr);
+
+    older->setPaused(true);
+    EXPECT_FALSE(older->isPaused());
+    EXPECT_FALSE(newer->isPaused());
+    EXPECT_EQ(older->playPosition(), 0u);
+    older->setPaused(false);
+    older->stop();
+
+    const SoundMeasure measure = recordSink(0.6).measure(0.1);
+    EXPECT_GT(measure.rms, heard);
+    EXPECT_NEAR(measure.roughFrequency, tones[0].hz, tones[0].hz * 0.05);
+    EXPECT_GT(newer->playPosition(), 0u);
+
+    // Pausing the newer sound is seen by it alone.
+    newer->setPaused(true);
+    EXPECT_TRUE(newer->isPaused());
+    EXPECT_FALSE(older->isPaused());
+}
+
+TEST_F(AudioEngineTest, KeepsOnlyTheLastThreeSoundsAndTheTwoBeforeTheNewestStaySafe)
+{
+    auto* sdlEngine = dynamic_cast<SdlAudioEngine*>(engine);
+    ASSERT_NE(sdlEngine, nullptr);
+
+    std::vector<AudioSound*> sounds;
+    for (int i = 0; i < 12; ++i) {
+        if (!sounds.empty())
+            sounds.back()->stop();
+        sounds.push_back(play(tones[i % 4].file));
+        ASSERT_NE(sounds.back(), nullptr);
+        EXPECT_LE(sdlEngine->heldSoundCount(), SdlAudioEngine::keptSounds);
+    }
+    EXPECT_EQ(sdlEngine->heldSoundCount(), SdlAudioEngine::keptSounds);
+
+    // A refused file frees nothing.
+    EXPECT_EQ(play("missing.mp3"), nullptr);
+    EXPECT_EQ(sdlEngine->heldSoundCount(), SdlAudioEngine::keptSounds);
+
+    // The two sounds before the newest still answer as stopped sounds.
+    for (AudioSound* older : {sounds[sounds.size() - 3], sounds[sounds.size() - 2]}) {
+        older->stop();
+        older->setPaused(true);
+        EXPECT_FALSE(older->isPaused());
+        EXPECT_EQ(older->playPosition(), 0u);
+    }
+    EXPECT_FALSE(sounds.back()->isPaused());
+    EXPECT_GT(recordSink(0.4).measure(0.1).rms, heard);
+}
+
+// Runs engine_child with `mode` and the given PULSE_SERVER; returns its wait
+// status and what it printed.
+int runEngineChild(const char* mode, const std::string& pulseServer, std::string& printed)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "PULSE_SERVER=", 13) != 0)
+            environment.emplace_back(*entry);
+    }
+    environment.push_back("PULSE_SERVER=" + pulseServer);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    int output[2];
+    if (::pipe(output) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    char program[] = MOLVIK_ENGINE_CHILD;
+    char* argv[] = {program, const_cast<char*>(mode), nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    if (spawned != 0) {
+        ::close(output[0]);
+        return -1;
+    }
+    char buffer[256];
+    ssize_t count;
+    while ((count = ::read(output[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, static_cast<std::size_t>(count));
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(AudioEngineCreation, WithoutASoundServerThereIsNoEngineAndNoCrash)
+{
+    std::string printed;
+    const int status = runEngineChild("create", "unix:/nonexistent/molvik/pa.sock", printed);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(printed, "none\n");
+}
+
+TEST(AudioEngineCreation, LeavesSigtermToEndTheProcess)
+{
+    const char* server = std::getenv("PULSE_SERVER");
+    ASSERT_NE(server, nullptr);
+    std::string printed;
+    const int status = runEngineChild("sigterm", server, printed);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+} // namespace
