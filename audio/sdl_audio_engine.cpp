@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <alsa/asoundlib.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -21,6 +22,10 @@ bool isPlayableFile(const char* path)
     struct stat info;
     return path != nullptr && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
+
+// Without a sound server SDL falls back to ALSA, whose library would then
+// print its failures on stderr; the program runs on silently instead.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
@@ -100,6 +105,7 @@ SdlAudioEngine* SdlAudioEngine::open()
     // Otherwise SDL catches SIGINT and SIGTERM, and the program would no
     // longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    snd_lib_error_set_handler(ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     // 1024 frames (23 ms at 44.1 kHz) keep the start of a sound prompt.

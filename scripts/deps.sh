@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libgtk-3-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libmpg123-dev
+  libwxgtk3.2-dev libgtk-3-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libmpg123-dev libasound2-dev
   fonts-liberation2
 )
 test_packages=(

@@ -297,7 +297,7 @@ TEST_F(AudioEngineTest, KeepsOnlyTheLastThreeSoundsAndTheTwoBeforeTheNewestStayS
 }
 
 // Runs engine_child with `mode` and the given PULSE_SERVER; returns its wait
-// status and what it printed.
+// status and what it printed on stdout and stderr.
 int runEngineChild(const char* mode, const std::string& pulseServer, std::string& printed)
 {
     std::vector<std::string> environment;
@@ -317,6 +317,7 @@ int runEngineChild(const char* mode, const std::string& pulseServer, std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     char program[] = MOLVIK_ENGINE_CHILD;
     char* argv[] = {program, const_cast<char*>(mode), nullptr};
@@ -338,7 +339,7 @@ int runEngineChild(const char* mode, const std::string& pulseServer, std::string
     return status;
 }
 
-TEST(AudioEngineCreation, WithoutASoundServerThereIsNoEngineAndNoCrash)
+TEST(AudioEngineCreation, WithoutASoundServerThereIsNoEngineNoCrashAndNoPrintout)
 {
     std::string printed;
     const int status = runEngineChild("create", "unix:/nonexistent/molvik/pa.sock", printed);
