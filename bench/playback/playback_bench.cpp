@@ -4,6 +4,7 @@
 //   playback_bench latency FILE TIMES   from a title's choice to its first
 //                                       sound at the sink's monitor
 //   playback_bench choices FILE TIMES   resident memory over TIMES choices
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +61,35 @@ long residentKiB()
         if (line.rfind("VmRSS:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return -1;
+}
+
+// CPU seconds so far of each thread of this process, by thread name.
+std::map<std::string, double> threadCpuSeconds()
+{
+    std::map<std::string, double> byName;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    DIR* tasks = opendir("/proc/self/task");
+    while (dirent* task = tasks ? readdir(tasks) : nullptr)
+    {
+        if (task->d_name[0] == '.')
+            continue;
+        const std::string dir = std::string("/proc/self/task/") + task->d_name;
+        std::string name;
+        std::getline(std::ifstream(dir + "/comm"), name);
+        std::string stat;
+        std::getline(std::ifstream(dir + "/stat"), stat);
+        // Fields after the parenthesised name: state is field 3, utime 14, stime 15.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14)
+                ticks += std::atof(field.c_str());
+        byName[name] += ticks / tick;
+    }
+    if (tasks)
+        closedir(tasks);
+    return byName;
 }
 
 void dispatchFor(int milliseconds)
@@ -112,11 +144,19 @@ int measureCpu(const char* file, int seconds)
     wxTimer end;
     end.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxTheApp->ExitMainLoop(); });
     const double cpuBefore = cpuSeconds();
+    const auto threadsBefore = threadCpuSeconds();
     const auto wallBefore = Clock::now();
     end.StartOnce(seconds * 1000);
     wxTheApp->OnRun();
     const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
     std::printf("cpu_percent %.2f\nwall_seconds %.1f\n", 100.0 * (cpuSeconds() - cpuBefore) / wall, wall);
+    for (const auto& thread : threadCpuSeconds())
+    {
+        const auto before = threadsBefore.find(thread.first);
+        const double used = thread.second - (before != threadsBefore.end() ? before->second : 0.0);
+        if (used > 0)
+            std::printf("thread_cpu_percent %s %.2f\n", thread.first.c_str(), 100.0 * used / wall);
+    }
     return 0;
 }
 

@@ -35,12 +35,14 @@ hz=$(getconf CLK_TCK)
 molvik_cpu=$(awk '/^cpu_percent/ { print $2 }' "$work/molvik.txt")
 mpg_cpu=$(awk -v t=$((mpg_end - mpg_start)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
 echo "molvik: ${molvik_cpu} % of one core"
+awk '/^thread_cpu_percent/ { print "  thread " $2 ": " $3 " %" }' "$work/molvik.txt"
 echo "mpg123: ${mpg_cpu} % of one core"
 awk -v a="$molvik_cpu" -v b="$mpg_cpu" 'BEGIN { r = (b > 0) ? a / b : 0;
   printf "ratio: %.2f (target <= 1.5) %s\n", r, (r <= 1.5 ? "met" : "NOT MET") }'
 
 echo "-- CPU with the window open and nothing playing, ${seconds} s"
-"$bench" cpu - "$seconds" | awk '/^cpu_percent/ { print "molvik idle: " $2 " % of one core" }'
+"$bench" cpu - "$seconds" | awk '/^cpu_percent/ { print "molvik idle: " $2 " % of one core" }
+  /^thread_cpu_percent/ { print "  thread " $2 ": " $3 " %" }'
 
 echo "-- From a title's choice to its first sound at the sink (20 choices)"
 "$bench" latency "$work/music.mp3" 20 | sed 's/^latency_ms_/  /; s/ \([0-9.]*\)$/: \1 ms/'
