@@ -58,18 +58,12 @@ bool isConfirmKey(guint keyval)
     }
 }
 
-// The tree view of the combo box's drop-down, when `widget` belongs to it.
-GtkTreeView* popupTreeViewOf(GtkWidget* widget, GtkWidget* combo)
+// The list that the combo box drops down; null while its drop-down is a menu.
+GtkTreeView* popupListOf(GtkComboBox* combo)
 {
-    if (!widget)
-        return nullptr;
-    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
-    if (!GTK_IS_WINDOW(toplevel) || gtk_window_get_attached_to(GTK_WINDOW(toplevel)) != combo)
-        return nullptr;
-    if (GTK_IS_TREE_VIEW(widget))
-        return GTK_TREE_VIEW(widget);
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(toplevel));
-    return focus && GTK_IS_TREE_VIEW(focus) ? GTK_TREE_VIEW(focus) : nullptr;
+    AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
+    GtkWidget* popup = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+    return popup && GTK_IS_TREE_VIEW(popup) ? GTK_TREE_VIEW(popup) : nullptr;
 }
 
 int rowOf(GtkTreePath* path)
@@ -80,11 +74,11 @@ int rowOf(GtkTreePath* path)
 
 // The row that the event which closes the drop-down picks, or -1 when it
 // picks none (Esc, a click outside the list, a focus change).
-int rowPickedBy(const GdkEvent* event, GtkWidget* combo)
+int rowPickedBy(const GdkEvent* event, GtkComboBox* combo)
 {
+    GtkTreeView* view = popupListOf(combo);
     GtkWidget* target = gtk_get_event_widget(const_cast<GdkEvent*>(event));
-    GtkTreeView* view = popupTreeViewOf(target, combo);
-    if (!view)
+    if (!view || !target || gtk_widget_get_toplevel(target) != gtk_widget_get_toplevel(GTK_WIDGET(view)))
         return -1;
 
     if (event->type == GDK_BUTTON_RELEASE && GTK_WIDGET(view) == target)
@@ -140,7 +134,7 @@ void onPopupShownChanged(GObject* object, GParamSpec*, gpointer data)
     GdkEvent* event = gtk_get_current_event();
     if (!event)
         return;
-    const int picked = rowPickedBy(event, combo);
+    const int picked = rowPickedBy(event, GTK_COMBO_BOX(combo));
     gdk_event_free(event);
 
     // Choosing another item changes the selection, and GTK reports that

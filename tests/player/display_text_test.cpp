@@ -1,0 +1,82 @@
+// How the bytes of a title or file name are shown: UTF-8 where valid,
+// otherwise Windows-1250, up to the first NUL byte.
+#include <iconv.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "player/display_text.h"
+
+namespace
+{
+using namespace std::string_literals;
+
+TEST(DisplayText, ShowsValidUtf8AsItIsAndAnythingElseAsWindows1250)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {"utwor", "utwor"},
+        {"", ""},
+        {"Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA", "Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA"}, // UTF-8
+        {"Utw\xF3r \xA3\xF3\x64\x9F", "Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA"}, // the same in Windows-1250
+        {"\xEF\xBB\xBFutwor", "\xEF\xBB\xBFutwor"},                                  // a BOM is valid UTF-8
+        {"ab\0cd"s, "ab"},
+        {"\0cd"s, ""},
+        {"\xF3\0\xC3\xB3"s, "\xC3\xB3"}, // decided on what is shown only
+        // Not UTF-8: overlong, surrogate, beyond U+10FFFF, cut short, stray
+        // continuation byte.
+        {"\xC0\x80", "\xC5\x94\xE2\x82\xAC"},
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        {"a\xC3", "a\xC4\x82"},
+        {"\x80", "\xE2\x82\xAC"},
+        // Bytes that Windows-1250 leaves unassigned keep their code point.
+        {"\x81\x98", "\xC2\x81\xC2\x98"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(displayText(c.bytes), c.shown) << "bytes: " << c.bytes;
+}
+
+TEST(DisplayText, ValidUtf8IsToldFromTheRest)
+{
+    EXPECT_TRUE(isValidUtf8("\xF0\x9F\x8E\xB5"));  // U+1F3B5, four bytes
+    EXPECT_TRUE(isValidUtf8("\xF4\x8F\xBF\xBF"));  // U+10FFFF
+    EXPECT_TRUE(isValidUtf8("\xEE\x80\x80"));      // U+E000, past the surrogates
+    EXPECT_FALSE(isValidUtf8("\xE0\x9F\xBF"));     // overlong three-byte form
+    EXPECT_FALSE(isValidUtf8("\xF0\x8F\xBF\xBF")); // overlong four-byte form
+    EXPECT_FALSE(isValidUtf8("\xF5\x80\x80\x80"));
+    EXPECT_FALSE(isValidUtf8("\xE2\x82"));
+    EXPECT_FALSE(isValidUtf8("\xE2\x28\xAC"));
+}
+
+// Every assigned Windows-1250 byte decodes as the C library's converter
+// decodes it.
+TEST(DisplayText, Windows1250TableMatchesTheSystemConverter)
+{
+    iconv_t converter = iconv_open("UTF-8", "CP1250");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    int compared = 0;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+    {
+        char in[1] = {static_cast<char>(byte)};
+        char out[8];
+        char* inPointer = in;
+        char* outPointer = out;
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1))
+            continue; // unassigned in the code page
+        // A lone byte of 0x80 or more is never valid UTF-8.
+        const std::string shown = displayText(std::string(1, static_cast<char>(byte)));
+        EXPECT_EQ(shown, std::string(out, outPointer)) << std::hex << "byte 0x" << byte;
+        ++compared;
+    }
+    iconv_close(converter);
+    EXPECT_EQ(compared, 123);
+}
+}

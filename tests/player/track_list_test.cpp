@@ -1,0 +1,270 @@
+// The track list on the real window: how it is filled, its drop-down, and the
+// selection events that the user's choices raise.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/combobox.h>
+#include <wx/eventfilter.h>
+#include <wx/notebook.h>
+#include <wx/uiaction.h>
+
+#include "player/playback_state.h"
+#include "player/playlist.h"
+#include "player/track_list.h"
+#include "tests/support/error_box_probe.h"
+#include "tests/support/gui_test.h"
+
+namespace
+{
+// Records the index of every selection event of the track list that the
+// event loop dispatches.
+class ChoiceRecorder : public wxEventFilter
+{
+public:
+    ChoiceRecorder() { wxEvtHandler::AddFilter(this); }
+    ~ChoiceRecorder() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_COMBOBOX && event.GetId() == ID_CBLISTA)
+            choices.push_back(static_cast<wxCommandEvent&>(event).GetInt());
+        return Event_Skip;
+    }
+
+    std::vector<int> choices;
+};
+
+class TrackList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Without an engine a choice plays nothing (a refused file), so the
+        // window's own handler can run on every choice.
+        savedEngine_ = soundEngine;
+        soundEngine = nullptr;
+        dialog = openMainDialog();
+        list = control<wxComboBox>(*dialog, ID_CBLISTA);
+        combo = GTK_COMBO_BOX(list->GetHandle());
+        // The player's page, where the list can be seen and clicked.
+        control<wxNotebook>(*dialog, ID_WXNOTEBOOK1)->SetSelection(1);
+        gtk_window_present(GTK_WINDOW(dialog->GetHandle()));
+        runEventsUntil([this] { return dialog->IsActive() && list->IsShownOnScreen(); });
+    }
+
+    void TearDown() override
+    {
+        if (popupShown())
+            list->Dismiss();
+        dialog->Destroy();
+        runEventsFor(20);
+        releasePlaylist();
+        soundEngine = savedEngine_;
+        currentSound = nullptr;
+        playbackStopped = true;
+    }
+
+    void load(const std::vector<std::string>& titles)
+    {
+        releasePlaylist();
+        playlist = new PlaylistEntry[titles.size()];
+        playlistSize = titles.size();
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            playlist[i].title = titles[i];
+        fillTrackList(*list, playlist, playlistSize);
+        runEventsFor(0);
+    }
+
+    bool popupShown() const
+    {
+        gboolean shown = FALSE;
+        g_object_get(combo, "popup-shown", &shown, nullptr);
+        return shown;
+    }
+
+    // The drop-down's list of rows; null while it is a menu or not made yet.
+    GtkTreeView* popupList() const
+    {
+        AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
+        GtkWidget* widget = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+        return widget && GTK_IS_TREE_VIEW(widget) ? GTK_TREE_VIEW(widget) : nullptr;
+    }
+
+    void clickAt(const wxPoint& where)
+    {
+        sim.MouseMove(where);
+        runEventsFor(30);
+        sim.MouseClick();
+        runEventsFor(30);
+    }
+
+    // Opens the drop-down with a click on the combo box, as a user does.
+    void openByClick()
+    {
+        const wxRect box = list->GetScreenRect();
+        clickAt(wxPoint(box.GetRight() - 8, box.y + box.height / 2));
+        ASSERT_TRUE(runEventsUntil([this] { return popupShown(); }, 10000)) << "the drop-down did not open";
+        ASSERT_TRUE(runEventsUntil([this] { return popupList() && gtk_widget_get_mapped(GTK_WIDGET(popupList())); }));
+        runEventsFor(100);
+    }
+
+    // The middle of row `row` of the open drop-down, on the screen.
+    wxPoint rowCentre(int row)
+    {
+        GtkTreeView* view = popupList();
+        GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+        gtk_tree_view_scroll_to_cell(view, path, nullptr, FALSE, 0, 0);
+        runEventsFor(50);
+        GdkRectangle cell;
+        gtk_tree_view_get_cell_area(view, path, nullptr, &cell);
+        gtk_tree_path_free(path);
+        gint x = 0, y = 0;
+        gdk_window_get_origin(gtk_tree_view_get_bin_window(view), &x, &y);
+        return wxPoint(x + gtk_widget_get_allocated_width(GTK_WIDGET(view)) / 2, y + cell.y + cell.height / 2);
+    }
+
+    void pickRowWithMouse(int row)
+    {
+        openByClick();
+        clickAt(rowCentre(row));
+        ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
+        runEventsFor(100);
+    }
+
+    MainDialog* dialog = nullptr;
+    wxComboBox* list = nullptr;
+    GtkComboBox* combo = nullptr;
+    wxUIActionSimulator sim;
+
+private:
+    AudioEngine* savedEngine_ = nullptr;
+};
+
+TEST_F(TrackList, FillingKeepsWxsViewOfTheItemsRight)
+{
+    ChoiceRecorder recorder;
+    list->SetSelection(0);
+    load({"Utw\xF3r", "b", "", "d"});
+    EXPECT_EQ(list->GetCount(), 4u);
+    EXPECT_EQ(list->GetString(0), wxString::FromUTF8("Utwór"));
+    EXPECT_EQ(list->GetString(2), wxString());
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(list->GetValue(), wxString());
+    EXPECT_EQ(list->FindString(wxT("d")), 3);
+
+    // wx's own item calls go on working on the new items.
+    list->Append(wxT("e"));
+    list->Delete(1);
+    EXPECT_EQ(list->GetCount(), 4u);
+    EXPECT_EQ(list->GetString(1), wxString());
+    EXPECT_EQ(list->GetString(3), wxT("e"));
+
+    clearTrackList(*list);
+    EXPECT_EQ(list->GetCount(), 0u);
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(recorder.choices.empty()) << "filling or clearing raised a selection event";
+}
+
+TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
+{
+    load({"a", "b", "c"});
+    ChoiceRecorder recorder;
+    gtk_combo_box_set_active(combo, 2);
+    runEventsFor(50);
+    EXPECT_EQ(recorder.choices, std::vector<int>{2});
+}
+
+TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
+{
+    load({"a", "b", "c"});
+    openByClick();
+    EXPECT_NE(popupList(), nullptr) << "the drop-down is not a list";
+    list->Dismiss();
+    runEventsFor(50);
+
+    // Another combo box keeps GTK's usual menu.
+    const wxString item = wxT("x");
+    wxComboBox other(list->GetParent(), wxID_ANY, item, wxPoint(0, 0), wxDefaultSize, 1, &item, wxCB_READONLY);
+    runEventsFor(50);
+    AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(other.GetHandle()));
+    GtkWidget* popup = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+    EXPECT_TRUE(popup && GTK_IS_MENU(popup));
+}
+
+TEST_F(TrackList, EachChoiceWithTheMouseRaisesOneEventTheSelectedItemIncluded)
+{
+    load({"a", "b", "c"});
+    ChoiceRecorder recorder;
+
+    pickRowWithMouse(1);
+    EXPECT_EQ(recorder.choices, std::vector<int>{1});
+    EXPECT_EQ(list->GetSelection(), 1);
+
+    pickRowWithMouse(1);
+    EXPECT_EQ(recorder.choices, (std::vector<int>{1, 1}));
+
+    pickRowWithMouse(2);
+    EXPECT_EQ(recorder.choices, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(list->GetSelection(), 2);
+}
+
+TEST_F(TrackList, TheKeyboardConfirmsTheSelectedItemAndEscapeDismisses)
+{
+    load({"a", "b", "c"});
+    gtk_combo_box_set_active(combo, 1);
+    runEventsFor(20);
+    ChoiceRecorder recorder;
+
+    openByClick();
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
+    runEventsFor(100);
+    EXPECT_EQ(recorder.choices, std::vector<int>{1});
+
+    openByClick();
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
+    runEventsFor(100);
+    EXPECT_EQ(recorder.choices, std::vector<int>{1}) << "a dismissed drop-down raised an event";
+
+    openByClick();
+    sim.Char(WXK_DOWN);
+    runEventsFor(50);
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
+    runEventsFor(100);
+    EXPECT_EQ(recorder.choices, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TrackList, AClickOutsideTheDropDownRaisesNoEvent)
+{
+    load({"a", "b", "c"});
+    gtk_combo_box_set_active(combo, 0);
+    runEventsFor(20);
+    ChoiceRecorder recorder;
+
+    openByClick();
+    const wxRect window = dialog->GetScreenRect();
+    clickAt(wxPoint(window.x + 10, window.GetBottom() - 5));
+    ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
+    runEventsFor(100);
+    EXPECT_TRUE(recorder.choices.empty());
+}
+
+// At rest the list holds "Pliki mp3", selected; choosing it is a choice like
+// any other and reaches the window's handler, which tells that no list is
+// loaded.
+TEST_F(TrackList, ChoosingPlikiMp3AtRestReachesTheWindowsHandler)
+{
+    ASSERT_EQ(list->GetSelection(), 0);
+    ChoiceRecorder recorder;
+    std::vector<wxString> boxes = runAnsweringErrorBoxes([this] {
+        pickRowWithMouse(0);
+        runEventsFor(200);
+    });
+    EXPECT_EQ(recorder.choices, std::vector<int>{0});
+    EXPECT_EQ(boxes, std::vector<wxString>{wxString::FromUTF8("Lista nie została załadowana")});
+}
+}
