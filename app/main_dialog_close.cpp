@@ -4,10 +4,8 @@
 
 void MainDialog::OnClose(wxCloseEvent& WXUNUSED(event))
 {
-    // Every close request closes the window; Destroy() queues it only once.
-    // A handler of this window may still wait in a "Błąd" box: the deletion
-    // would pull the window from under it, so the boxes close first and the
-    // window goes once the last of them has returned.
-    answerAllErrorBoxes();
-    runWhenNoErrorBoxWaits([this] { Destroy(); });
+    // Every close request closes the window, and Destroy() queues it only
+    // once. A handler of this window may still wait in a "Błąd" box, so the
+    // boxes close first and the window goes once the last has returned.
+    destroyWhenNoErrorBoxWaits(*this);
 }

@@ -9,12 +9,30 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 namespace
 {
 std::vector<ErrorBox*> waitingBoxes;
 std::vector<std::function<void()>> afterLastBox;
+std::vector<wxWeakRef<wxWindow>> closingWindows;
 unsigned long nextSerial = 1;
+
+bool anyWindowClosing()
+{
+    closingWindows.erase(std::remove_if(closingWindows.begin(), closingWindows.end(),
+                                        [](const wxWeakRef<wxWindow>& window) { return !window; }),
+                         closingWindows.end());
+    return !closingWindows.empty();
+}
+
+void runWhenNoErrorBoxWaits(std::function<void()> action)
+{
+    if (waitingBoxes.empty())
+        action();
+    else
+        afterLastBox.push_back(std::move(action));
+}
 
 // Dispatches events until the box is answered. A loop of its own, ended by
 // the answer rather than by Exit(): boxes may be answered in any order, and
@@ -75,6 +93,11 @@ void ErrorBox::onClose(wxCloseEvent& WXUNUSED(event))
 
 void showErrorBox(const wxString& text)
 {
+    // A click handled after its window was asked to close: waiting in a box
+    // would let that window be deleted under the handler.
+    if (anyWindowClosing())
+        return;
+
     ErrorBox* box = new ErrorBox(text);
     waitingBoxes.push_back(box);
     box->Show();
@@ -97,16 +120,14 @@ const std::vector<ErrorBox*>& waitingErrorBoxes()
     return waitingBoxes;
 }
 
-void answerAllErrorBoxes()
+void destroyWhenNoErrorBoxWaits(wxWindow& window)
 {
+    const wxWeakRef<wxWindow> closing(&window);
+    closingWindows.push_back(closing);
     for (ErrorBox* box : waitingBoxes)
         box->answer();
-}
-
-void runWhenNoErrorBoxWaits(std::function<void()> action)
-{
-    if (waitingBoxes.empty())
-        action();
-    else
-        afterLastBox.push_back(std::move(action));
+    runWhenNoErrorBoxWaits([closing] {
+        if (closing)
+            closing->Destroy();
+    });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/window.h>
 #include <wx/string.h>
 
 // The program's "Błąd" box: the given text, an information icon and one OK
@@ -42,12 +43,10 @@ private:
 // The boxes whose callers are waiting, in the order they opened.
 const std::vector<ErrorBox*>& waitingErrorBoxes();
 
-// Answers every open box.
-void answerAllErrorBoxes();
-
-// Runs `action` at once when no caller waits in a box, otherwise as soon as
-// the last waiting caller's box has returned. A window must not be deleted
-// while a handler of it still waits in a box further up the stack.
-void runWhenNoErrorBoxWaits(std::function<void()> action);
+// Closes `window` without pulling it from under a handler of it that still
+// waits in a box further up the stack: answers every open box, shows no new
+// box while the window is still there, and destroys the window as soon as
+// no caller waits in a box any more (at once when none does).
+void destroyWhenNoErrorBoxWaits(wxWindow& window);
 
 #endif

@@ -254,6 +254,22 @@ TEST_F(MessengerPage, CloseWhileBoxesAreOpenDeletesTheWindowOnlyAfterThem)
     dialog = nullptr;
 }
 
+TEST_F(MessengerPage, ClickHandledAfterACloseRequestOpensNoBox)
+{
+    bool deleted = false;
+    dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        deleted = deleted || event.GetEventObject() == dialog;
+        event.Skip();
+    });
+    const std::vector<wxString> texts = runAnsweringErrorBoxes([&] {
+        dialog->Close();
+        press(send);
+    });
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(runEventsUntil([&] { return deleted; }));
+    dialog = nullptr;
+}
+
 namespace
 {
 std::string output(const std::string& command)
