@@ -1,8 +1,12 @@
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include "player/playlist_chooser.h"
 #include "tests/player/player_window.h"
 #include "tests/support/error_box_probe.h"
 
@@ -34,6 +38,27 @@ protected:
     std::vector<wxString> pressShowingBoxes(int id)
     {
         return runAnsweringErrorBoxes([&] { press(id); });
+    }
+
+    // Loads a playlist of `paths` as the user does: the playlist button, a
+    // file chosen in the open-file dialog.
+    void loadThroughTheButton(const std::vector<std::string>& paths)
+    {
+        static std::string file;
+        file = wxFileName::CreateTempFileName("molvik-playlist").utf8_string();
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& path : paths)
+            out << path << "\r\n";
+        out.close();
+        bool (*const saved)(wxFileDialog&, wxString&) = askForPlaylistPath;
+        askForPlaylistPath = [](wxFileDialog&, wxString& path) {
+            path = wxString::FromUTF8(file.c_str());
+            return true;
+        };
+        press(ID_BPLAYLISTA);
+        askForPlaylistPath = saved;
+        std::remove(file.c_str());
+        ASSERT_EQ(playlistSize, paths.size());
     }
 
     // Plays entry `index` of a fresh three-title playlist and forgets the calls so far.
@@ -208,14 +233,15 @@ TEST_F(PlaybackControl, WithoutAnEngineAChoiceEndsSilent)
 TEST_F(PlaybackControl, ReloadLeavesTheSoundAloneAndAStartAfterStopWithNoChoiceDoesNothing)
 {
     playFromFreshList(1);
-    loadPlaylist({pathC, pathA});
+    loadThroughTheButton({pathC, pathA});
     EXPECT_THAT(engine.calls, IsEmpty());
+    EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(windowState(), "timer 100, not stopped, Pauza");
 
     press(ID_BSTARTPAUZA);
     press(ID_BSTARTPAUZA);
     press(ID_BSTOP);
-    loadPlaylist({pathC, pathA});
+    loadThroughTheButton({pathC, pathA});
     engine.calls.clear();
     press(ID_BSTARTPAUZA);
     EXPECT_THAT(engine.calls, IsEmpty());
