@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/fitted_static_text.h"
+#include "app/gtk_look.h"
 #include "player/track_list.h"
 
 #include <wx/arrstr.h>
@@ -73,6 +74,7 @@ void MainDialog::CreateGUIControls()
                              wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
                              wxDefaultValidator, wxT("cbLista"));
     setUpTrackList(*cbLista);
+    makeOneTabStop(*cbLista);
 
     lCzas = new FittedStaticText(WxNoteBookPage2, ID_LCZAS, wxT("00:00"), wxPoint(5, 5), wxDefaultSize, 0,
                              wxT("lCzas"));

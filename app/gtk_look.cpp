@@ -1,5 +1,7 @@
 #include "app/gtk_look.h"
 
+#include <wx/combobox.h>
+
 #include <gtk/gtk.h>
 
 namespace
@@ -19,6 +21,16 @@ const char designCss[] =
     "scale { min-height: 0; padding: 0 9px; }\n"
     "notebook > header tab, notebook > header.top tab"
     " { min-height: 0; padding: 2px 6px; }\n";
+
+void keepFocusOffButtons(GtkWidget* widget, gpointer keep)
+{
+    if (widget == keep)
+        return;
+    if (GTK_IS_BUTTON(widget))
+        gtk_widget_set_can_focus(widget, FALSE);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), keepFocusOffButtons, keep);
+}
 }
 
 void useDesignedLook()
@@ -38,4 +50,13 @@ void useDesignedLook()
     gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
+}
+
+void makeOneTabStop(wxComboBox& combo)
+{
+    GtkWidget* widget = combo.GetHandle();
+    if (!GTK_IS_COMBO_BOX(widget))
+        return;
+    // The text part keeps the focus; the arrow buttons inside give it up.
+    gtk_container_forall(GTK_CONTAINER(widget), keepFocusOffButtons, gtk_bin_get_child(GTK_BIN(widget)));
 }

@@ -9,4 +9,10 @@
 // nothing. Call it before the first window is built.
 void useDesignedLook();
 
+class wxComboBox;
+
+// Makes a read-only combo box one Tab stop, as on Windows: GTK would also
+// stop on its arrow button after its text.
+void makeOneTabStop(wxComboBox& combo);
+
 #endif

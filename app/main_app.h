@@ -8,8 +8,9 @@
 class MainApp : public wxApp
 {
 public:
-    virtual bool OnInit();
-    virtual int OnExit();
+    virtual bool Initialize(int& argc, wxChar** argv) wxOVERRIDE;
+    virtual bool OnInit() wxOVERRIDE;
+    virtual int OnExit() wxOVERRIDE;
 };
 
 #endif
