@@ -3,7 +3,10 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 MainDialog* openMainDialog()
 {
@@ -43,4 +46,17 @@ bool runEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds)
         wxMilliSleep(2);
     }
     return true;
+}
+
+bool giveKeyboardFocus(wxWindow* window)
+{
+    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    if (top)
+    {
+        // Without a window manager this sets the X input focus directly.
+        gtk_window_present(GTK_WINDOW(top->GetHandle()));
+        runEventsUntil([top] { return top->IsActive(); });
+    }
+    window->SetFocus();
+    return runEventsUntil([window] { return wxWindow::FindFocus() == window; });
 }

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include <wx/event.h>
+#include <wx/timer.h>
+
 #include "app/main_dialog.h"
 
 class wxButton;
@@ -10,7 +13,6 @@ class wxComboBox;
 class wxFileDialog;
 class wxStaticText;
 class wxTextCtrl;
-class wxTimer;
 
 // Reaches the members that are no windows (timer, file dialog); the windows
 // themselves are found by identifier, as a user's tools would.
@@ -19,6 +21,18 @@ class MainDialogTestAccess
 public:
     static wxTimer* timer(MainDialog& dialog) { return dialog.WxTimer1; }
     static wxFileDialog* fileDialog(MainDialog& dialog) { return dialog.WxOpenFileDialog1; }
+
+    // The rows of the window's static event table, up to the end marker.
+    static const wxEventTableEntry* eventTableRows() { return MainDialog::sm_eventTableEntries; }
+    // The handlers, in the form the event table stores them.
+    static wxObjectEventFunction onClose() { return wxCloseEventHandler(MainDialog::OnClose); }
+    static wxObjectEventFunction onTimer() { return wxTimerEventHandler(MainDialog::WxTimer1Timer); }
+    static wxObjectEventFunction onStartPauza() { return wxCommandEventHandler(MainDialog::bStartPauzaClick); }
+    static wxObjectEventFunction onStop() { return wxCommandEventHandler(MainDialog::bStopClick); }
+    static wxObjectEventFunction onLista() { return wxCommandEventHandler(MainDialog::cbListaSelected); }
+    static wxObjectEventFunction onPlaylista() { return wxCommandEventHandler(MainDialog::bPlaylistaClick); }
+    static wxObjectEventFunction onKasuj() { return wxCommandEventHandler(MainDialog::bKasujClick); }
+    static wxObjectEventFunction onWyslij() { return wxCommandEventHandler(MainDialog::bWyslijClick); }
 };
 
 // Builds the main window exactly as the application does and shows it.
@@ -28,6 +42,11 @@ MainDialog* openMainDialog();
 void runEventsFor(int milliseconds);
 // Runs the event loop until `done` holds or the time runs out; returns `done()`.
 bool runEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000);
+
+// Gives `window` the keyboard focus as a user's click would, also without a
+// window manager: its top-level window gets the X input focus first, so that
+// simulated keys (wxUIActionSimulator) reach it. Returns whether it has it.
+bool giveKeyboardFocus(wxWindow* window);
 
 // The control with that identifier inside `dialog`, cast to its class.
 template <class T> T* control(MainDialog& dialog, int id)

@@ -1,0 +1,140 @@
+#include "tests/app/running_program.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+bool waitUntil(int timeoutMilliseconds, const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+}
+
+RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
+                               const std::map<std::string, std::string>& environment)
+{
+    char errorFile[] = "/tmp/molvik-stderr.XXXXXX";
+    const int errorFd = mkstemp(errorFile);
+    m_errorFile = errorFile;
+
+    std::vector<std::string> argv{MOLVIK_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+
+    m_pid = fork();
+    if (m_pid == 0)
+    {
+        for (const auto& [name, value] : environment)
+        {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+        const int nullFd = open("/dev/null", O_RDWR);
+        dup2(nullFd, 0);
+        dup2(nullFd, 1);
+        dup2(errorFd, 2);
+        std::vector<char*> pointers;
+        for (std::string& argument : argv)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        execv(pointers[0], pointers.data());
+        _exit(127);
+    }
+    close(errorFd);
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (m_pid > 0)
+    {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    std::remove(m_errorFile.c_str());
+}
+
+std::vector<unsigned long> RunningProgram::visibleWindows()
+{
+    std::istringstream ids(commandOutput("xdotool search --maxdepth 1 --onlyvisible --pid " +
+                                         std::to_string(m_pid) + " --name . 2>/dev/null"));
+    std::vector<unsigned long> windows;
+    unsigned long id = 0;
+    while (ids >> id)
+        windows.push_back(id);
+    return windows;
+}
+
+unsigned long RunningProgram::waitForWindow(int timeoutMilliseconds)
+{
+    unsigned long window = 0;
+    waitUntil(timeoutMilliseconds, [&] {
+        if (m_pid <= 0)
+            return true;
+        const std::string id = commandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) +
+                                             " --name '^Molvik v1\\.0$' 2>/dev/null");
+        window = std::strtoul(id.c_str(), nullptr, 10);
+        return window != 0;
+    });
+    return window;
+}
+
+bool RunningProgram::requestClose(unsigned long window, int count)
+{
+    const std::string command = std::string(MOLVIK_SEND_CLOSE) + " " + std::to_string(window) + " " +
+                                std::to_string(count);
+    return std::system(command.c_str()) == 0;
+}
+
+bool RunningProgram::waitForExit(int timeoutMilliseconds)
+{
+    if (m_pid <= 0)
+        return true;
+    int status = 0;
+    const bool ended = waitUntil(timeoutMilliseconds, [&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; });
+    if (!ended)
+        return false;
+    m_pid = -1;
+    m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+std::string RunningProgram::errorOutput() const
+{
+    std::ifstream file(m_errorFile);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string commandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        size_t read = 0;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
