@@ -23,6 +23,17 @@ bool isFocused(ErrorBox& box)
     return box.IsShown() && box.IsActive();
 }
 
+// Types `key` into the box once it has the keyboard focus.
+std::function<bool(ErrorBox&)> typing(int key)
+{
+    return [key](ErrorBox& box) {
+        if (!isFocused(box))
+            return false;
+        wxUIActionSimulator().Char(key);
+        return true;
+    };
+}
+
 void requestClose(wxWindow& window)
 {
     const unsigned long id = GDK_WINDOW_XID(gtk_widget_get_window(window.GetHandle()));
@@ -96,20 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                    sim.MouseClick();
                    return true;
                }},
-        Answer{"Enter",
-               [](ErrorBox& box) {
-                   if (!isFocused(box))
-                       return false;
-                   wxUIActionSimulator().Char(WXK_RETURN);
-                   return true;
-               }},
-        Answer{"Escape",
-               [](ErrorBox& box) {
-                   if (!isFocused(box))
-                       return false;
-                   wxUIActionSimulator().Char(WXK_ESCAPE);
-                   return true;
-               }},
+        Answer{"Enter", typing(WXK_RETURN)},
+        Answer{"Escape", typing(WXK_ESCAPE)},
         Answer{"CloseBox",
                [](ErrorBox& box) {
                    if (!box.IsShown() || !gtk_widget_get_mapped(box.GetHandle()))
