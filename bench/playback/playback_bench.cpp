@@ -24,15 +24,14 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/init.h>
 #include <wx/timer.h>
-#include <wx/utils.h>
 
 #include "app/main_dialog.h"
 #include "audio/audio_engine.h"
 #include "player/playback_state.h"
+#include "tests/support/gui_test.h"
 #include "tests/support/player_setup.h"
 
 namespace
@@ -92,44 +91,15 @@ std::map<std::string, double> threadCpuSeconds()
     return byName;
 }
 
-void dispatchFor(int milliseconds)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-    do
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(1);
-    } while (Clock::now() < end);
-}
-
-MainDialog* openWindow()
-{
-    MainDialog* dialog = new MainDialog(nullptr, ID_MAINDIALOG, wxT("Molvik"), wxDefaultPosition,
-                                        wxDefaultSize, MainDialog_STYLE);
-    wxTheApp->SetTopWindow(dialog);
-    dialog->Show(true);
-    dispatchFor(200);
-    return dialog;
-}
-
 wxComboBox& trackList(MainDialog& dialog)
 {
     return *dynamic_cast<wxComboBox*>(dialog.FindWindow(ID_CBLISTA));
 }
 
-void press(MainDialog& dialog, int id)
-{
-    wxButton* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->HandleWindowEvent(click);
-}
-
 // The window open for `seconds` in the application's own main loop.
 int measureCpu(const char* file, int seconds)
 {
-    MainDialog* dialog = openWindow();
+    MainDialog* dialog = openMainDialog();
     if (std::strcmp(file, "-") != 0)
     {
         putPlaylist(trackList(*dialog), {file});
@@ -140,7 +110,7 @@ int measureCpu(const char* file, int seconds)
             return 1;
         }
     }
-    dispatchFor(500);
+    runEventsFor(500);
     wxTimer end;
     end.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxTheApp->ExitMainLoop(); });
     const double cpuBefore = cpuSeconds();
@@ -247,29 +217,27 @@ private:
 
 int measureLatency(const char* file, int times)
 {
-    MainDialog* dialog = openWindow();
+    MainDialog* dialog = openMainDialog();
     putPlaylist(trackList(*dialog), {file, file});
     MonitorListener monitor;
-    dispatchFor(1000);
+    runEventsFor(1000);
     std::vector<double> delays;
     for (int i = 0; i < times; ++i)
     {
-        press(*dialog, ID_BSTOP);
-        dispatchFor(400);  // silence at the sink before the next choice
+        pressButton(*dialog, ID_BSTOP);
+        runEventsFor(400);  // silence at the sink before the next choice
         monitor.arm();
         const auto chosenAt = Clock::now();
         chooseTrack(trackList(*dialog), i % 2);
         Clock::time_point heardAt;
-        while (!monitor.heard(heardAt) && Clock::now() - chosenAt < std::chrono::seconds(3))
-            dispatchFor(1);
-        if (!monitor.heard(heardAt))
+        if (!runEventsUntil([&] { return monitor.heard(heardAt); }, 3000))
         {
             std::fprintf(stderr, "nothing heard after choice %d\n", i);
             return 1;
         }
         delays.push_back(std::chrono::duration<double, std::milli>(heardAt - chosenAt).count());
     }
-    press(*dialog, ID_BSTOP);
+    pressButton(*dialog, ID_BSTOP);
     std::sort(delays.begin(), delays.end());
     std::printf("latency_ms_min %.1f\nlatency_ms_median %.1f\nlatency_ms_max %.1f\n", delays.front(),
                 delays[delays.size() / 2], delays.back());
@@ -278,7 +246,7 @@ int measureLatency(const char* file, int times)
 
 int measureChoices(const char* file, int times)
 {
-    MainDialog* dialog = openWindow();
+    MainDialog* dialog = openMainDialog();
     putPlaylist(trackList(*dialog), {file, file});
     long afterHundred = 0;
     const auto start = Clock::now();
@@ -296,10 +264,10 @@ int measureChoices(const char* file, int times)
             afterHundred = residentKiB();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    dispatchFor(500);
+    runEventsFor(500);
     std::printf("rss_kib_after_100 %ld\nrss_kib_after_%d %ld\nms_per_choice %.2f\n", afterHundred, times,
                 residentKiB(), 1000 * seconds / times);
-    press(*dialog, ID_BSTOP);
+    pressButton(*dialog, ID_BSTOP);
     return 0;
 }
 }

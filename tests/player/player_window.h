@@ -72,13 +72,9 @@ protected:
         runEventsFor(0);
     }
 
-    // A click of the button, dispatched as the toolkit dispatches one.
     void press(int id)
     {
-        wxButton* button = control<wxButton>(*dialog, id);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->HandleWindowEvent(click);
+        pressButton(*dialog, id);
         runEventsFor(0);
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtk/gtk.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/event.h>
 
@@ -43,6 +44,15 @@ inline void chooseTrack(wxComboBox& trackList, int index)
     choice.SetEventObject(&trackList);
     choice.SetInt(index);
     trackList.HandleWindowEvent(choice);
+}
+
+// A click of the dialog's button `id`, dispatched as the toolkit dispatches one.
+inline void pressButton(MainDialog& dialog, int id)
+{
+    wxButton* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->HandleWindowEvent(click);
 }
 
 #endif
