@@ -1,13 +1,6 @@
 // The "Posłaniec" page on the real window: events go through the window's
 // event table, and `net` is a recording program first on PATH.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,11 +11,10 @@
 #include <wx/uiaction.h>
 
 #include "app/message_box.h"
+#include "tests/app/running_program.h"
 #include "tests/messenger/recording_net.h"
 #include "tests/support/error_box_probe.h"
 #include "tests/support/gui_test.h"
-
-extern char** environ;
 
 namespace
 {
@@ -272,35 +264,15 @@ TEST_F(MessengerPage, ClickHandledAfterACloseRequestOpensNoBox)
 
 namespace
 {
-std::string output(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            text += buffer;
-        pclose(pipe);
-    }
-    return text;
-}
-
-// The visible windows of that process with that title. (xdotool's own name
+// The visible windows of the program with that title. (xdotool's own name
 // search misses titles that only have a UTF-8 form, such as "Błąd".)
-std::vector<std::string> windowsOf(pid_t pid, const std::string& title)
+std::vector<unsigned long> windowsTitled(RunningProgram& program, const std::string& title)
 {
-    std::istringstream ids(output("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
-                                  " --class . 2>/dev/null"));
-    std::vector<std::string> windows;
-    for (std::string id; ids >> id;)
-        if (output("xdotool getwindowname " + id + " 2>/dev/null") == title + "\n")
+    std::vector<unsigned long> windows;
+    for (unsigned long id : program.visibleWindows())
+        if (commandOutput("xdotool getwindowname " + std::to_string(id) + " 2>/dev/null") == title + "\n")
             windows.push_back(id);
     return windows;
-}
-
-bool exited(pid_t pid, int& status)
-{
-    return waitpid(pid, &status, WNOHANG) == pid;
 }
 }
 
@@ -313,35 +285,24 @@ TEST(MessengerProgram, CloseRequestWhileBoxesAreOpenEndsWithExitCodeZero)
     model->Destroy();
     runEventsFor(20);
 
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(MOLVIK_BINARY), nullptr};
-    ASSERT_EQ(posix_spawn(&pid, MOLVIK_BINARY, nullptr, nullptr, argv, environ), 0);
-
-    std::vector<std::string> main;
-    waitUntil([&] { return (main = windowsOf(pid, "Molvik v1.0")).size() == 1; }, 20000);
-    ASSERT_EQ(main.size(), 1u);
+    RunningProgram program;
+    const unsigned long window = program.waitForWindow();
+    ASSERT_NE(window, 0u);
     for (std::size_t box = 1; box <= 2; ++box)
     {
-        std::system(("xdotool mousemove --window " + main[0] + " " + std::to_string(at.x) + " " +
+        std::system(("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(at.x) + " " +
                      std::to_string(at.y) + " click 1")
                         .c_str());
-        std::vector<std::string> boxes;
-        waitUntil([&] { return (boxes = windowsOf(pid, "Błąd")).size() == box; }, 20000);
+        std::vector<unsigned long> boxes;
+        waitUntil([&] { return (boxes = windowsTitled(program, "Błąd")).size() == box; }, 20000);
         ASSERT_EQ(boxes.size(), box);
         // Out of the way of the button, as a user would drag it.
-        for (const std::string& id : boxes)
-            std::system(("xdotool windowmove " + id + " 0 0").c_str());
+        for (unsigned long id : boxes)
+            std::system(("xdotool windowmove " + std::to_string(id) + " 0 0").c_str());
     }
 
-    EXPECT_EQ(std::system((std::string(MOLVIK_SEND_CLOSE) + " " + main[0]).c_str()), 0);
-    int status = 0;
-    const bool ended = waitUntil([&] { return exited(pid, status); }, 20000);
-    if (!ended)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    ASSERT_TRUE(ended) << "the program kept running";
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(program.requestClose(window));
+    ASSERT_TRUE(program.waitForExit()) << "the program kept running";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.errorOutput(), "");
 }
