@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/filename.h>
 
 #include "player/playlist_chooser.h"
@@ -199,6 +200,26 @@ TEST_F(PlaybackControl, StopAtRestCallsNoAudioAndLeavesNoSoundToStart)
     EXPECT_EQ(windowState(), "timer off, stopped, Start");
 }
 
+TEST_F(PlaybackControl, AChoiceMadeWhileTheBoxIsOpenStandsAfterTheBoxCloses)
+{
+    loadPlaylist({pathA});
+    // The window stays usable under the box: the user chooses a title there.
+    wxTheApp->CallAfter([this] { choose(0); });
+    std::vector<std::string> callsByTheTimeTheBoxClosed;
+    EXPECT_THAT(runAnsweringErrorBoxes(
+                    [&] {
+                        pressButton(*dialog, ID_BSTARTPAUZA);
+                        callsByTheTimeTheBoxClosed = engine.calls;
+                    },
+                    300),
+                ElementsAre(noListText));
+    EXPECT_THAT(callsByTheTimeTheBoxClosed, ElementsAre(played(pathA, "s1 [timer 100, not stopped, Pauza]")));
+    runEventsFor(0);
+    EXPECT_EQ(engine.calls, callsByTheTimeTheBoxClosed);
+    EXPECT_EQ(currentSound, &engine.sound(1));
+    EXPECT_EQ(windowState(), "timer 100, not stopped, Pauza");
+}
+
 TEST_F(PlaybackControl, RefusedFileLeavesNoSoundWithTheTimerRunning)
 {
     engine.refused = {pathB};
@@ -241,6 +262,11 @@ TEST_F(PlaybackControl, ReloadLeavesTheSoundAloneAndAStartAfterStopWithNoChoiceD
     press(ID_BSTARTPAUZA);
     press(ID_BSTARTPAUZA);
     press(ID_BSTOP);
+    EXPECT_THAT(engine.calls, ElementsAre("s1.isPaused() -> 0 [timer 100, not stopped, Pauza]",
+                                          "s1.setPaused(1) [timer 100, not stopped, Pauza]",
+                                          "s1.isPaused() -> 1 [timer off, not stopped, Start]",
+                                          "s1.setPaused(0) [timer off, not stopped, Start]",
+                                          "s1.stop() [timer off, not stopped, Pauza]"));
     loadThroughTheButton({pathC, pathA});
     engine.calls.clear();
     press(ID_BSTARTPAUZA);
