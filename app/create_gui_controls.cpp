@@ -17,6 +17,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+// The labels are FittedStaticText: each keeps fitting its text when the
+// handlers change the text or the font.
 void MainDialog::CreateGUIControls()
 {
     WxNoteBook1 = new wxNotebook(this, ID_WXNOTEBOOK1, wxPoint(0, 0), wxSize(288, 162), 0,
@@ -27,14 +29,14 @@ void MainDialog::CreateGUIControls()
     WxNoteBook1->AddPage(WxNoteBookPage1, wxT("Posłaniec"), false, -1);
 
     lOdbiorca = new FittedStaticText(WxNoteBookPage1, ID_LODBIORCA, wxT("Odbiorca:"), wxPoint(5, 7),
-                                 wxDefaultSize, 0, wxT("lOdbiorca"));
+                                     wxDefaultSize, 0, wxT("lOdbiorca"));
     eOdbiorca = new wxTextCtrl(WxNoteBookPage1, ID_EODBIORCA, wxEmptyString, wxPoint(80, 5),
                                wxSize(188, 19), wxTE_PROCESS_ENTER, wxDefaultValidator,
                                wxT("eOdbiorca"));
     bWyslij = new wxButton(WxNoteBookPage1, ID_BWYSLIJ, wxT("Wyślij"), wxPoint(105, 100),
                            wxSize(75, 25), 0, wxDefaultValidator, wxT("bWyslij"));
     lKomunikat = new FittedStaticText(WxNoteBookPage1, ID_LKOMUNIKAT, wxT("Komunikat:"), wxPoint(5, 30),
-                                  wxDefaultSize, 0, wxT("lKomunikat"));
+                                      wxDefaultSize, 0, wxT("lKomunikat"));
     eKomunikat = new wxTextCtrl(WxNoteBookPage1, ID_EKOMUNIKAT, wxEmptyString, wxPoint(5, 45),
                                 wxSize(264, 50), wxTE_MULTILINE | wxTE_CHARWRAP, wxDefaultValidator,
                                 wxT("eKomunikat"));
@@ -48,7 +50,7 @@ void MainDialog::CreateGUIControls()
     WxStaticBox1 = new wxStaticBox(WxNoteBookPage2, ID_WXSTATICBOX1, wxT("WxStaticBox1"),
                                    wxPoint(12, 13), wxSize(2, 1), 0, wxT("groupBox"));
     WxStaticText1 = new FittedStaticText(WxNoteBookPage2, ID_WXSTATICTEXT1, wxT("Tytuł:"), wxPoint(5, 33),
-                                     wxDefaultSize, 0, wxT("WxStaticText1"));
+                                         wxDefaultSize, 0, wxT("WxStaticText1"));
 
     potencjometr = new wxSlider(WxNoteBookPage2, ID_POTENCJOMETR, 0, 0, 50, wxPoint(60, 55),
                                 wxSize(150, 22), wxSL_HORIZONTAL | wxSL_INVERSE, wxDefaultValidator,
@@ -59,11 +61,11 @@ void MainDialog::CreateGUIControls()
     potencjometr->SetForegroundColour(*wxBLACK);
 
     WxStaticText2 = new FittedStaticText(WxNoteBookPage2, ID_WXSTATICTEXT2, wxT("Głośność:"),
-                                     wxPoint(5, 60), wxDefaultSize, 0, wxT("WxStaticText2"));
+                                         wxPoint(5, 60), wxDefaultSize, 0, wxT("WxStaticText2"));
     WxStaticText3 = new FittedStaticText(WxNoteBookPage2, ID_WXSTATICTEXT3, wxT("Plik playlisty:"),
-                                     wxPoint(5, 88), wxDefaultSize, 0, wxT("WxStaticText3"));
+                                         wxPoint(5, 88), wxDefaultSize, 0, wxT("WxStaticText3"));
     sPlik = new FittedStaticText(WxNoteBookPage2, ID_SPLIK, wxT("Nie załadowano pliku"), wxPoint(70, 88),
-                             wxDefaultSize, 0, wxT("sPlik"));
+                                 wxDefaultSize, 0, wxT("sPlik"));
     bPlaylista = new wxButton(WxNoteBookPage2, ID_BPLAYLISTA, wxT("Plik playlisty"),
                               wxPoint(200, 105), wxSize(75, 25), 0, wxDefaultValidator,
                               wxT("bPlaylista"));
@@ -77,7 +79,7 @@ void MainDialog::CreateGUIControls()
     makeOneTabStop(*cbLista);
 
     lCzas = new FittedStaticText(WxNoteBookPage2, ID_LCZAS, wxT("00:00"), wxPoint(5, 5), wxDefaultSize, 0,
-                             wxT("lCzas"));
+                                 wxT("lCzas"));
     lCzas->SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString,
                           wxFONTENCODING_DEFAULT));
 
