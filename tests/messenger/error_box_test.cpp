@@ -47,9 +47,11 @@ TEST(ErrorBox, ShowsCaptionTextIconAndOneOkButtonOwnedByNoWindow)
     int buttons = 0, okButtons = 0, icons = 0;
     wxString caption, shownText;
     wxWindow* parent = reinterpret_cast<wxWindow*>(1);
+    GtkWindow* transientFor = nullptr;
     ErrorBoxWatch watch(100, [&](ErrorBox& box) {
         caption = box.GetTitle();
         parent = box.GetParent();
+        transientFor = gtk_window_get_transient_for(GTK_WINDOW(box.GetHandle()));
         for (wxWindow* child : box.GetChildren())
         {
             if (wxButton* button = wxDynamicCast(child, wxButton))
@@ -69,6 +71,7 @@ TEST(ErrorBox, ShowsCaptionTextIconAndOneOkButtonOwnedByNoWindow)
     EXPECT_EQ(watch.texts(), std::vector<wxString>{wxT("Tekst & więcej")});
     EXPECT_EQ(caption, wxT("Błąd"));
     EXPECT_EQ(parent, nullptr);
+    EXPECT_EQ(transientFor, nullptr);
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(okButtons, 1);
     EXPECT_EQ(icons, 1);
