@@ -1,6 +1,7 @@
 #include "app/message_box.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <wx/artprov.h>

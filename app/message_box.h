@@ -1,7 +1,6 @@
 #ifndef MOLVIK_APP_MESSAGE_BOX_H
 #define MOLVIK_APP_MESSAGE_BOX_H
 
-#include <functional>
 #include <vector>
 
 #include <wx/dialog.h>
