@@ -4,18 +4,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <SDL_mixer.h>
 
 #include "audio/audio_engine.h"
 #include "audio/sdl_audio_engine.h"
@@ -38,10 +42,24 @@ struct Tone
     double hz;
 };
 
+void PrintTo(const Tone& tone, std::ostream* out)
+{
+    *out << tone.file;
+}
+
 // One second each, so that a short recording spans several loops.
 const Tone tones[] = {{"tone.wav", 440}, {"tone.mp3", 550}, {"tone.ogg", 660}, {"tone.flac", 880}};
 // Long enough that pausing and resuming never reach its end.
 const Tone longTone = {"long.ogg", 330};
+
+// The tone of `hz` is heard. The tones of this file lie 20 % or more apart;
+// the wide margin is for the clicks that a loaded machine adds, which raise
+// sox's rough frequency.
+void expectTone(const SoundMeasure& measure, double hz)
+{
+    EXPECT_GT(measure.rms, heard);
+    EXPECT_NEAR(measure.roughFrequency, hz, hz * 0.1);
+}
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
 {
@@ -65,7 +83,10 @@ protected:
         for (const Tone& tone : tones)
             ASSERT_TRUE(writeToneFile(path(tone.file), tone.hz, 1.0)) << tone.file;
         ASSERT_TRUE(writeToneFile(path(longTone.file), longTone.hz, 4.0));
-        engine = createAudioEngine();
+        // One engine for the process, as the program has; every suite of
+        // this file comes here.
+        if (engine == nullptr)
+            engine = createAudioEngine();
     }
 
     static void TearDownTestSuite() { fs::remove_all(directory); }
@@ -98,16 +119,66 @@ protected:
 std::string AudioEngineTest::directory;
 AudioEngine* AudioEngineTest::engine = nullptr;
 
+// What the mixer hands to the sound device, taken before the sound server:
+// a gap at the join of two loops shows there, while a stall of the machine
+// under load, which the server would hear as a gap, does not.
+class MixCapture
+{
+public:
+    explicit MixCapture(double seconds) : wanted_(static_cast<std::size_t>(seconds * SinkRecording::rate) * 2)
+    {
+        Mix_SetPostMix(&MixCapture::take, this);
+    }
+    ~MixCapture() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // Waits until the time is full; the mix as a recording.
+    SinkRecording collect()
+    {
+        SinkRecording mix;
+        std::unique_lock<std::mutex> lock(mutex_);
+        mix.recorded = full_.wait_for(lock, 30s, [this] { return samples_.size() >= wanted_; });
+        mix.samples = samples_;
+        return mix;
+    }
+
+private:
+    static void take(void* self, Uint8* stream, int length)
+    {
+        auto* capture = static_cast<MixCapture*>(self);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        std::lock_guard<std::mutex> lock(capture->mutex_);
+        const std::size_t room = capture->wanted_ - std::min(capture->wanted_, capture->samples_.size());
+        const std::size_t count = std::min(room, static_cast<std::size_t>(length) / sizeof(std::int16_t));
+        capture->samples_.insert(capture->samples_.end(), samples, samples + count);
+        if (capture->samples_.size() >= capture->wanted_)
+            capture->full_.notify_all();
+    }
+
+    const std::size_t wanted_;
+    std::mutex mutex_;
+    std::condition_variable full_;
+    std::vector<std::int16_t> samples_;
+};
+
 class EachFormat : public AudioEngineTest, public ::testing::WithParamInterface<Tone>
 {
 };
 
 TEST_P(EachFormat, IsHeardLoopsWithoutGapAndItsPositionWraps)
 {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(rate, SinkRecording::rate);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_EQ(channels, 2);
+
     const Tone tone = GetParam();
     SinkRecorder recorder(2.6);
     AudioSound* sound = play(tone.file);
     ASSERT_NE(sound, nullptr);
+    MixCapture capture(2.6);
 
     // Positions across more than two loops of the one-second file.
     std::vector<std::uint32_t> positions;
@@ -118,11 +189,13 @@ TEST_P(EachFormat, IsHeardLoopsWithoutGapAndItsPositionWraps)
     const SinkRecording recording = recorder.collect();
     ASSERT_TRUE(recording.recorded) << recording.error;
 
-    const SoundMeasure measure = recording.measure(0.3, -1, 0.02);
-    EXPECT_GT(measure.rms, heard);
-    EXPECT_NEAR(measure.roughFrequency, tone.hz, tone.hz * 0.05);
-    // Every 20 ms carries the tone, the joins of the loops included.
-    EXPECT_GT(measure.quietestWindowRms, 0.2);
+    const SoundMeasure measure = recording.measure(0.3);
+    expectTone(measure, tone.hz);
+
+    // Every 10 ms of the mix carries the tone, the joins of the loops included.
+    const SinkRecording mix = capture.collect();
+    ASSERT_TRUE(mix.recorded);
+    EXPECT_GT(mix.measure(0.05, -1, 0.01).quietestWindowRms, 0.25);
 
     int wraps = 0;
     for (std::size_t i = 1; i < positions.size(); ++i) {
@@ -168,8 +241,7 @@ TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPla
 
     // A refusal takes nothing over: the first sound goes on.
     const SoundMeasure measure = recordSink(0.5).measure();
-    EXPECT_GT(measure.rms, heard);
-    EXPECT_NEAR(measure.roughFrequency, tones[0].hz, tones[0].hz * 0.05);
+    expectTone(measure, tones[0].hz);
 }
 
 TEST_F(AudioEngineTest, PauseSilencesAndHoldsThePositionResumeGoesOnFromIt)
@@ -192,8 +264,7 @@ TEST_F(AudioEngineTest, PauseSilencesAndHoldsThePositionResumeGoesOnFromIt)
     const SinkRecording resumed = recordSink(0.6);
     ASSERT_TRUE(resumed.recorded) << resumed.error;
     const SoundMeasure measure = resumed.measure(0.1);
-    EXPECT_GT(measure.rms, heard);
-    EXPECT_NEAR(measure.roughFrequency, longTone.hz, longTone.hz * 0.05);
+    expectTone(measure, longTone.hz);
     // On from where it stood, neither from the start nor skipping ahead.
     const std::uint32_t position = sound->playPosition();
     EXPECT_GT(position, pausedAt);
@@ -237,8 +308,7 @@ TEST_F(AudioEngineTest, ASoundStartedAfterAPausedOneIsHeard)
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->isPaused());
     const SoundMeasure measure = recordSink(0.5).measure(0.1);
-    EXPECT_GT(measure.rms, heard);
-    EXPECT_NEAR(measure.roughFrequency, tones[3].hz, tones[3].hz * 0.05);
+    expectTone(measure, tones[3].hz);
 }
 
 TEST_F(AudioEngineTest, AnOlderSoundActsStoppedAndNeverTouchesTheNewerOne)
@@ -256,8 +326,7 @@ TEST_F(AudioEngineTest, AnOlderSoundActsStoppedAndNeverTouchesTheNewerOne)
     older->stop();
 
     const SoundMeasure measure = recordSink(0.6).measure(0.1);
-    EXPECT_GT(measure.rms, heard);
-    EXPECT_NEAR(measure.roughFrequency, tones[0].hz, tones[0].hz * 0.05);
+    expectTone(measure, tones[0].hz);
     EXPECT_GT(newer->playPosition(), 0u);
 
     // Pausing the newer sound is seen by it alone.

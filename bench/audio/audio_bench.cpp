@@ -1,0 +1,78 @@
+// Times the engine's creation and play() calls.
+//   audio_bench create               creates one engine; prints the time in ms
+//   audio_bench play RUNS FILE...    plays each file RUNS times, each play
+//                                    replacing the previous sound as the
+//                                    program does; prints per file the first,
+//                                    the median and the largest time in ms
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "audio/audio_engine.h"
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "create") == 0) {
+        const Clock::time_point start = Clock::now();
+        AudioEngine* engine = createAudioEngine();
+        const double elapsed = millisecondsSince(start);
+        if (engine == nullptr) {
+            std::fprintf(stderr, "no sound device\n");
+            return 1;
+        }
+        std::printf("%.3f\n", elapsed);
+        return 0;
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "play") == 0) {
+        const int runs = std::atoi(argv[2]);
+        AudioEngine* engine = createAudioEngine();
+        if (engine == nullptr || runs < 1) {
+            std::fprintf(stderr, "no sound device\n");
+            return 1;
+        }
+        AudioSound* sound = nullptr;
+        for (int file = 3; file < argc; ++file) {
+            std::vector<double> times;
+            for (int run = 0; run < runs; ++run) {
+                if (sound != nullptr)
+                    sound->stop();
+                const Clock::time_point start = Clock::now();
+                sound = engine->play(argv[file], true, false, true, 0);
+                times.push_back(millisecondsSince(start));
+                if (sound == nullptr) {
+                    std::fprintf(stderr, "%s cannot be played\n", argv[file]);
+                    return 1;
+                }
+            }
+            std::printf("%s %.3f %.3f %.3f\n", argv[file], times.front(), median(times),
+                        *std::max_element(times.begin(), times.end()));
+        }
+        if (sound != nullptr)
+            sound->stop();
+        return 0;
+    }
+    std::fprintf(stderr, "usage: audio_bench create | audio_bench play RUNS FILE...\n");
+    return 2;
+}
