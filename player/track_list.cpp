@@ -39,6 +39,13 @@ void makePopupAList(GtkWidget* combo)
     g_object_unref(provider);
 }
 
+// GTK sizes a list drop-down from the list's height as known when it opens,
+// and a tree view knows the height of the rows that it has measured only: a
+// long list opened taller than the screen (and than X allows). Rows of one
+// height make the whole height known at once without measuring every row;
+// titles too long for the list end in an ellipsis.
+void giveListRowsOneHeight(GtkComboBox* combo);
+
 // ---- choosing the selected item again ------------------------------------
 
 const char* const kActiveAtPopupKey = "molvik-active-at-popup";
@@ -148,6 +155,40 @@ void onPopupShownChanged(GObject* object, GParamSpec*, gpointer data)
     list->CallAfter([list, picked] { sendChoiceOf(list, picked); });
 }
 
+void giveListRowsOneHeight(GtkComboBox* combo)
+{
+    GtkTreeView* view = popupListOf(combo);
+    if (!view)
+        return;
+    if (!gtk_tree_view_get_fixed_height_mode(view))
+    {
+        GList* columns = gtk_tree_view_get_columns(view);
+        for (GList* c = columns; c; c = c->next)
+        {
+            GtkTreeViewColumn* column = GTK_TREE_VIEW_COLUMN(c->data);
+            gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+            gtk_tree_view_column_set_fixed_width(column, 1);
+            gtk_tree_view_column_set_expand(column, TRUE);
+            GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
+            for (GList* cell = cells; cell; cell = cell->next)
+                if (GTK_IS_CELL_RENDERER_TEXT(cell->data))
+                    g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+            g_list_free(cells);
+        }
+        g_list_free(columns);
+        gtk_tree_view_set_fixed_height_mode(view, TRUE);
+    }
+    // The list measures its row height only once it has a window of its own
+    // (its hidden drop-down window gets one along with it).
+    gtk_widget_realize(GTK_WIDGET(view));
+}
+
+void onStyleUpdated(GtkWidget* combo, gpointer)
+{
+    // GTK makes the drop-down's list when the style asks for one.
+    giveListRowsOneHeight(GTK_COMBO_BOX(combo));
+}
+
 // ---- filling -------------------------------------------------------------
 
 // A list model empty and shaped like the one the combo box has now.
@@ -185,6 +226,8 @@ void setUpTrackList(wxComboBox& list)
     GtkWidget* combo = list.GetHandle();
     makePopupAList(combo);
     g_signal_connect(combo, "notify::popup-shown", G_CALLBACK(onPopupShownChanged), &list);
+    g_signal_connect_after(combo, "style-updated", G_CALLBACK(onStyleUpdated), nullptr);
+    giveListRowsOneHeight(GTK_COMBO_BOX(combo));
     // GTK may close a shown drop-down while the widget is taken down, after
     // the wx object is gone.
     list.Bind(wxEVT_DESTROY, [&list, combo](wxWindowDestroyEvent& event) {
@@ -211,5 +254,6 @@ void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t c
         gtk_list_store_insert_with_values(store, nullptr, -1, column, shown.c_str(), -1);
     }
     list.wxTextEntry::Clear();
+    giveListRowsOneHeight(gtkComboOf(list));
     replaceModel(list, store, count);
 }

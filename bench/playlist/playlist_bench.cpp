@@ -1,0 +1,225 @@
+// Drives the real main window for the playlist figures (run.sh runs it):
+//   playlist_bench FILE RUNS
+// For each of RUNS rounds, side by side on the same file:
+//   - the file read twice alone: two passes of std::getline over an
+//     ifstream (count, then keep every line), and two passes of plain read()
+//     calls over its bytes;
+//   - a press of "Plik playlisty" from the dialog's OK (the answer is given
+//     at once) to the filled track list, and until the window has handled
+//     what the load left it to do;
+// then, once, the drop-down of the loaded list: from the click that opens it
+// to its first drawing, and from the End key to the last title in view.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/init.h>
+#include <wx/notebook.h>
+#include <wx/uiaction.h>
+
+#include "app/main_dialog.h"
+#include "player/playlist.h"
+#include "player/playlist_chooser.h"
+#include "tests/support/gui_test.h"
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+std::string playlistPath;
+
+bool answerAtOnce(wxFileDialog&, wxString& path)
+{
+    path = wxString::FromUTF8(playlistPath.c_str());
+    return true;
+}
+
+// Two passes of the standard library's line reading, as a plain loader does.
+std::size_t readTwiceWithGetline(const std::string& path)
+{
+    std::size_t lines = 0;
+    {
+        std::ifstream counting(path);
+        std::string line;
+        while (std::getline(counting, line))
+            ++lines;
+    }
+    std::vector<std::string> kept;
+    kept.reserve(lines);
+    std::ifstream filling(path);
+    std::string line;
+    while (kept.size() < lines && std::getline(filling, line))
+        kept.push_back(line);
+    return kept.size();
+}
+
+std::size_t readTwiceRaw(const std::string& path)
+{
+    std::vector<char> buffer(64 * 1024);
+    std::size_t total = 0;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        ssize_t got;
+        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
+            total += static_cast<std::size_t>(got);
+        ::close(fd);
+    }
+    return total;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool popupShown(GtkComboBox* combo)
+{
+    gboolean shown = FALSE;
+    g_object_get(combo, "popup-shown", &shown, nullptr);
+    return shown;
+}
+
+GtkTreeView* popupList(GtkComboBox* combo)
+{
+    AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
+    GtkWidget* widget = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+    return widget && GTK_IS_TREE_VIEW(widget) ? GTK_TREE_VIEW(widget) : nullptr;
+}
+
+gboolean noteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
+{
+    *static_cast<bool*>(drawn) = true;
+    return FALSE;
+}
+
+int lastVisibleRow(GtkTreeView* view)
+{
+    GtkTreePath* start = nullptr;
+    GtkTreePath* end = nullptr;
+    if (!gtk_tree_view_get_visible_range(view, &start, &end))
+        return -1;
+    const int row = gtk_tree_path_get_indices(end)[0];
+    gtk_tree_path_free(start);
+    gtk_tree_path_free(end);
+    return row;
+}
+
+int measure(int runs)
+{
+    MainDialog* dialog = openMainDialog();
+    control<wxNotebook>(*dialog, ID_WXNOTEBOOK1)->SetSelection(1);
+    gtk_window_present(GTK_WINDOW(dialog->GetHandle()));
+    runEventsFor(200);
+    askForPlaylistPath = answerAtOnce;
+    wxButton* button = control<wxButton>(*dialog, ID_BPLAYLISTA);
+    wxComboBox* list = control<wxComboBox>(*dialog, ID_CBLISTA);
+
+    std::vector<double> getline, raw, load, settled;
+    std::size_t lines = 0;
+    for (int run = 0; run < runs; ++run)
+    {
+        Clock::time_point start = Clock::now();
+        lines = readTwiceWithGetline(playlistPath);
+        getline.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        readTwiceRaw(playlistPath);
+        raw.push_back(millisecondsSince(start));
+
+        start = Clock::now();
+        gtk_button_clicked(GTK_BUTTON(button->GetHandle()));
+        load.push_back(millisecondsSince(start));
+        while (gtk_events_pending())
+            gtk_main_iteration();
+        wxTheApp->ProcessPendingEvents();
+        settled.push_back(millisecondsSince(start));
+    }
+    if (list->GetCount() != lines || playlistSize != lines)
+    {
+        std::fprintf(stderr, "the list holds %u items for %zu lines\n", list->GetCount(), lines);
+        return 1;
+    }
+    std::printf("lines %zu\n", lines);
+    std::printf("read_twice_getline_ms %.1f\n", median(getline));
+    std::printf("read_twice_raw_ms %.1f\n", median(raw));
+    std::printf("load_ms %.1f\n", median(load));
+    std::printf("load_settled_ms %.1f\n", median(settled));
+
+    // The drop-down, opened with a click as a user opens it.
+    GtkComboBox* combo = GTK_COMBO_BOX(list->GetHandle());
+    wxUIActionSimulator sim;
+    const wxRect box = list->GetScreenRect();
+    sim.MouseMove(box.GetRight() - 8, box.y + box.height / 2);
+    runEventsFor(100);
+    bool drawn = false;
+    gulong drawHandler = 0;
+    GtkTreeView* view = popupList(combo);
+    if (view)
+        drawHandler = g_signal_connect_after(view, "draw", G_CALLBACK(noteDrawn), &drawn);
+    Clock::time_point start = Clock::now();
+    sim.MouseClick();
+    const bool opened = runEventsUntil([&] { return popupShown(combo) && drawn; }, 120000);
+    const double openMs = millisecondsSince(start);
+    if (!opened)
+    {
+        std::fprintf(stderr, "the drop-down did not show within 120 s\n");
+        return 1;
+    }
+    std::printf("popup_open_ms %.1f\n", openMs);
+
+    start = Clock::now();
+    sim.Char(WXK_END);
+    const bool scrolled =
+        runEventsUntil([&] { return lastVisibleRow(view) == static_cast<int>(lines) - 1; }, 60000);
+    std::printf("popup_scroll_to_end_ms %.1f%s\n", millisecondsSince(start), scrolled ? "" : " (did not reach the end)");
+    sim.Char(WXK_ESCAPE);
+    runEventsFor(100);
+    if (drawHandler)
+        g_signal_handler_disconnect(view, drawHandler);
+    return scrolled ? 0 : 1;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: %s PLAYLIST RUNS\n", argv[0]);
+        return 2;
+    }
+    playlistPath = argv[1];
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv))
+        return 1;
+    wxTheApp->CallOnInit();
+    const int result = measure(std::max(1, std::atoi(argv[2])));
+    std::fflush(stdout);
+    // The window goes with the process.
+    _exit(result);
+}
