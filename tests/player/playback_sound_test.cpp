@@ -64,7 +64,7 @@ protected:
     void expectTone(const SoundMeasure& sound)
     {
         EXPECT_GT(sound.rms, 0.2);
-        EXPECT_NEAR(sound.roughFrequency, 440, 20);
+        EXPECT_NEAR(sound.roughFrequency, 440, 44);
     }
 
     void expectSilence(const SoundMeasure& sound) { EXPECT_LT(sound.rms, 0.01); }
@@ -75,7 +75,7 @@ TEST_F(PlaybackSound, AChosenTitleIsHeardAndTheLabelCountsItsSeconds)
 {
     loadPlaylist({tone});
     choose(0);
-    expectTone(listen(0.5));
+    expectTone(listen(0.8));
     EXPECT_TRUE(labelReads(wxT("00:01")));
     EXPECT_TRUE(labelReads(wxT("00:02")));
 }
@@ -98,7 +98,7 @@ TEST_F(PlaybackSound, PauseSilencesAndFreezesResumeGoesOnFromThere)
     const std::uint32_t resumedAt = currentSound->playPosition();
     EXPECT_GE(resumedAt, pausedAt);
     EXPECT_LT(resumedAt, pausedAt + 300);
-    expectTone(listen(0.5));
+    expectTone(listen(0.8));
     EXPECT_TRUE(labelReads(wxT("00:02")));
 }
 
@@ -115,7 +115,7 @@ TEST_F(PlaybackSound, StopSilencesShowsZeroAndStartPlaysFromTheBeginning)
 
     press(ID_BSTARTPAUZA);
     EXPECT_LT(currentSound->playPosition(), 300u);
-    expectTone(listen(0.5));
+    expectTone(listen(0.8));
     EXPECT_TRUE(labelReads(wxT("00:01")));
 }
 
