@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/close_request.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -67,19 +69,6 @@ Window waitForMap(Display* display, pid_t pid, Clock::time_point deadline)
         select(fd + 1, &readable, nullptr, nullptr, &wait);
     }
     return None;
-}
-
-void requestClose(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 // Ends the process, asking first; returns its max RSS in kB.
@@ -129,7 +118,7 @@ void runOnce(Display* display, const std::string& name, const std::string& progr
         std::printf("%s timeout\n", name.c_str());
         return;
     }
-    requestClose(display, window);
+    sendCloseRequest(display, window);
     const long maxRss = reap(pid, Clock::now() + std::chrono::seconds(30));
     const double milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
     std::printf("%s %.1f %ld\n", name.c_str(), milliseconds, maxRss);

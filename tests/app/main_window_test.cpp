@@ -5,7 +5,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
-#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -24,26 +23,6 @@
 
 namespace
 {
-// Counts the events of one type that reach the dialog or its children.
-class EventCounter : public wxEventFilter
-{
-public:
-    explicit EventCounter(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
-    ~EventCounter() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == m_type)
-            ids.push_back(event.GetId());
-        return Event_Skip;
-    }
-
-    std::vector<int> ids;
-
-private:
-    wxEventType m_type;
-};
-
 class MainWindow : public ::testing::Test
 {
 protected:

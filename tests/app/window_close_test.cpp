@@ -3,7 +3,6 @@
 // reaches it afterwards, and the main loop ends with it.
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/eventfilter.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -11,20 +10,6 @@
 
 namespace
 {
-class TickCounter : public wxEventFilter
-{
-public:
-    TickCounter() { wxEvtHandler::AddFilter(this); }
-    ~TickCounter() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_TIMER)
-            ++ticks;
-        return Event_Skip;
-    }
-    int ticks = 0;
-};
-
 TEST(WindowClose, TwoRequestsBeforeIdleDeleteTheWindowOnceAndStopItsTicks)
 {
     MainDialog* dialog = openMainDialog();
@@ -50,9 +35,9 @@ TEST(WindowClose, TwoRequestsBeforeIdleDeleteTheWindowOnceAndStopItsTicks)
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(wxTopLevelWindows.empty());
 
-    TickCounter after;
+    EventCounter ticks(wxEVT_TIMER);
     runEventsFor(400);
-    EXPECT_EQ(after.ticks, 0);
+    EXPECT_TRUE(ticks.ids.empty());
 }
 
 TEST(WindowClose, CloseRequestEndsTheMainLoop)

@@ -2,8 +2,10 @@
 #define MOLVIK_TESTS_GUI_TEST_H
 
 #include <functional>
+#include <vector>
 
 #include <wx/event.h>
+#include <wx/eventfilter.h>
 #include <wx/timer.h>
 
 #include "app/main_dialog.h"
@@ -47,6 +49,29 @@ bool runEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds =
 // window manager: its top-level window gets the X input focus first, so that
 // simulated keys (wxUIActionSimulator) reach it. Returns whether it has it.
 bool giveKeyboardFocus(wxWindow* window);
+
+// Records the identifier of every event of one type that the event loop
+// dispatches anywhere in the program, for as long as it exists.
+class EventCounter : public wxEventFilter
+{
+public:
+    explicit EventCounter(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+    ~EventCounter() override { wxEvtHandler::RemoveFilter(this); }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == m_type)
+            ids.push_back(event.GetId());
+        return Event_Skip;
+    }
+
+    std::vector<int> ids;
+
+private:
+    wxEventType m_type;
+};
 
 // The control with that identifier inside `dialog`, cast to its class.
 template <class T> T* control(MainDialog& dialog, int id)

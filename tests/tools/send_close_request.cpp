@@ -1,15 +1,14 @@
 // Asks a top-level X window to close, as a window manager's close button
-// does: a WM_DELETE_WINDOW client message. Without a window manager (the
-// tests run Xvfb bare) nothing else delivers such a request.
+// does (see close_request.h).
 //
 //   send_close_request WINDOW_ID [COUNT]
 //
 // WINDOW_ID is decimal or 0x-hex (as xdotool prints it); COUNT requests are
 // sent back to back (default 1). Exits 1 when the display cannot be opened.
-#include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "close_request.h"
 
 int main(int argc, char** argv)
 {
@@ -23,17 +22,7 @@ int main(int argc, char** argv)
         return 1;
     const Window window = std::strtoul(argv[1], nullptr, 0);
     const int count = argc > 2 ? std::atoi(argv[2]) : 1;
-
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    for (int i = 0; i < count; ++i)
-        XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    sendCloseRequest(display, window, count);
     XCloseDisplay(display);
     return 0;
 }
