@@ -4,6 +4,10 @@
 #include <cstdint>
 
 // One started sound. Every call comes from the GUI thread.
+//
+// A sound stops when stop() is called or when a newer sound starts (the
+// sound device has one music channel); a stopped sound never sounds again:
+// setPaused does nothing, isPaused is false, playPosition is 0.
 class AudioSound
 {
 public:
@@ -20,21 +24,24 @@ public:
 };
 
 // The sound engine. The program never releases the engine or a sound: the
-// engine reclaims the sounds that the program no longer holds.
+// engine owns the sounds and reclaims those that the program no longer
+// holds. A sound stays safe to call until two newer sounds have started.
 class AudioEngine
 {
 public:
     virtual ~AudioEngine() = default;
 
-    // Starts the file at once; returns null for anything that cannot be
-    // played (missing, empty, undecodable, a directory). The path is read
-    // only during the call. `streamMode` is always 0 here.
+    // Starts the file at once, in place of the sound that plays; returns
+    // null for anything that cannot be played (missing, empty, undecodable,
+    // not a plain file), and then leaves the sound that plays alone. The
+    // path is the file name's bytes, read only during the call. `track` and
+    // `streamMode` (always true and 0 here) change nothing.
     virtual AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
                              int streamMode) = 0;
 };
 
 // Creates the engine on the default sound device, or returns null when no
-// device can be had.
+// device can be had. SIGINT and SIGTERM keep their usual effect.
 AudioEngine* createAudioEngine();
 
 #endif

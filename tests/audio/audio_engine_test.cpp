@@ -244,6 +244,21 @@ TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPla
     expectTone(measure, tones[0].hz);
 }
 
+TEST_F(AudioEngineTest, TakesThePathAsRawBytesAndReadsItOnlyDuringTheCall)
+{
+    // "tonę" in Windows-1250, as a playlist written there names it: no UTF-8.
+    const std::string latin2 = path("ton\xEA.mp3");
+    fs::copy_file(path(tones[1].file), latin2);
+
+    std::string asked = latin2;
+    AudioSound* sound = engine->play(asked.c_str(), true, false, true, 0);
+    ASSERT_NE(sound, nullptr);
+    newest = sound;
+    asked.assign(asked.size(), 'x');
+
+    expectTone(recordSink(0.5).measure(0.1), tones[1].hz);
+}
+
 TEST_F(AudioEngineTest, PauseSilencesAndHoldsThePositionResumeGoesOnFromIt)
 {
     AudioSound* sound = play(longTone.file);
