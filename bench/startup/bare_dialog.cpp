@@ -1,7 +1,10 @@
 // The toolkit's floor: a wxWidgets program that shows one empty dialog of the
-// main window's size and ends when it is closed.
+// main window's size and ends when it is closed. With --with-file-dialog it
+// also creates an open-file dialog as the main window does, to show that
+// dialog's share of molvik's start-up.
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 
 namespace
 {
@@ -11,7 +14,14 @@ public:
     bool OnInit() override
     {
         wxDialog* dialog = new wxDialog(nullptr, wxID_ANY, wxT("bare"), wxDefaultPosition, wxSize(296, 196));
-        dialog->Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent&) { dialog->Destroy(); });
+        wxFileDialog* files = nullptr;
+        if (argc > 1 && argv[1] == wxString(wxT("--with-file-dialog")))
+            files = new wxFileDialog(dialog, wxT("Wybierz plik *.m3u"), wxEmptyString, wxEmptyString,
+                                     wxT("*.m3u"), wxFD_OPEN);
+        dialog->Bind(wxEVT_CLOSE_WINDOW, [dialog, files](wxCloseEvent&) {
+            delete files;
+            dialog->Destroy();
+        });
         SetTopWindow(dialog);
         dialog->Show(true);
         return true;
