@@ -91,28 +91,49 @@ bool PlaylistFileReader::readLineInto(std::string* line)
     bool tookAny = false;
     for (;;)
     {
+        // Runs of ordinary bytes go in at once; the bytes that text mode
+        // treats apart go through nextByte().
+        const char* const start = buffer_.data() + position_;
+        const char* const end = buffer_.data() + filled_;
+        const char* run = start;
+        while (run != end && *run != '\n' && *run != '\r' && *run != static_cast<char>(kEndOfText))
+            ++run;
+        if (run != start)
+        {
+            tookAny = true;
+            position_ += static_cast<std::size_t>(run - start);
+            if (line && !append(*line, start, run))
+                return false;
+            continue;
+        }
+
         const int byte = nextByte();
         if (byte == -1)
             return tookAny;
         tookAny = true;
         if (byte == kLineFeed)
             return true;
-        if (line)
-        {
-            try
-            {
-                line->push_back(static_cast<char>(byte));
-            }
-            catch (const std::bad_alloc&)
-            {
-                // A line longer than memory holds ends the input here, as a
-                // read error would; the lines before it stand.
-                ended_ = true;
-                position_ = filled_;
-                line->clear();
-                return false;
-            }
-        }
+        const char c = static_cast<char>(byte);
+        if (line && !append(*line, &c, &c + 1))
+            return false;
+    }
+}
+
+bool PlaylistFileReader::append(std::string& line, const char* begin, const char* end)
+{
+    try
+    {
+        line.append(begin, end);
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // A line longer than memory holds ends the input here, as a read
+        // error would; the lines before it stand.
+        ended_ = true;
+        position_ = filled_;
+        line.clear();
+        return false;
     }
 }
 

@@ -28,6 +28,7 @@ public:
 
 private:
     bool readLineInto(std::string* line);
+    bool append(std::string& line, const char* begin, const char* end);
     // The next byte of the text as text mode gives it, or -1 at its end.
     int nextByte();
     int nextRawByte();

@@ -4,6 +4,7 @@
 //   - the file read twice alone: two passes of std::getline over an
 //     ifstream (count, then keep every line), and two passes of plain read()
 //     calls over its bytes;
+//   - the two passes that build `playlist`, alone;
 //   - a press of "Plik playlisty" from the dialog's OK (the answer is given
 //     at once) to the filled track list, and until the window has handled
 //     what the load left it to do;
@@ -138,7 +139,7 @@ int measure(int runs)
     wxButton* button = control<wxButton>(*dialog, ID_BPLAYLISTA);
     wxComboBox* list = control<wxComboBox>(*dialog, ID_CBLISTA);
 
-    std::vector<double> getline, raw, load, settled;
+    std::vector<double> getline, raw, passes, load, settled;
     std::size_t lines = 0;
     for (int run = 0; run < runs; ++run)
     {
@@ -149,6 +150,12 @@ int measure(int runs)
         start = Clock::now();
         readTwiceRaw(playlistPath);
         raw.push_back(millisecondsSince(start));
+
+        // The two passes that fill `playlist`, without the window.
+        releasePlaylist();
+        start = Clock::now();
+        loadPlaylistFile(playlistPath);
+        passes.push_back(millisecondsSince(start));
 
         start = Clock::now();
         gtk_button_clicked(GTK_BUTTON(button->GetHandle()));
@@ -166,6 +173,8 @@ int measure(int runs)
     std::printf("lines %zu\n", lines);
     std::printf("read_twice_getline_ms %.1f\n", median(getline));
     std::printf("read_twice_raw_ms %.1f\n", median(raw));
+    std::printf("passes_ms %.1f\n", median(passes));
+    std::printf("first_load_ms %.1f\n", load.front());
     std::printf("load_ms %.1f\n", median(load));
     std::printf("load_settled_ms %.1f\n", median(settled));
 

@@ -28,7 +28,9 @@ awk '
   END {
     printf "lines: %d (%.1f MB)\n", v["lines"], '"$(stat -c %s "$work/lista.m3u")"' / 1e6
     printf "reading the file twice alone: %.1f ms with std::getline, %.1f ms as bytes\n", v["read_twice_getline_ms"], v["read_twice_raw_ms"]
-    printf "load from OK to the filled list: %.1f ms (target < 1000) %s\n", v["load_ms"], (v["load_ms"] < 1000 ? "met" : "NOT MET")
+    printf "load from OK to the filled list (median, replacing the same list): %.1f ms (target < 1000) %s\n", v["load_ms"], (v["load_ms"] < 1000 ? "met" : "NOT MET")
+    printf "  the first load, into the list as the window opens: %.1f ms\n", v["first_load_ms"]
+    printf "  of which the two passes building the playlist: %.1f ms\n", v["passes_ms"]
     printf "  until the window is idle again: %.1f ms\n", v["load_settled_ms"]
     r = v["load_ms"] / v["read_twice_getline_ms"]
     printf "  ratio to reading twice with std::getline: %.1f (target <= 10) %s\n", r, (r <= 10 ? "met" : "NOT MET")
