@@ -1,8 +1,6 @@
 // The engine on the test sound server: what it plays is recorded at the
 // sink's monitor and measured.
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
 
@@ -390,37 +387,7 @@ int runEngineChild(const char* mode, const std::string& pulseServer, std::string
             environment.emplace_back(*entry);
     }
     environment.push_back("PULSE_SERVER=" + pulseServer);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    int output[2];
-    if (::pipe(output) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    char program[] = MOLVIK_ENGINE_CHILD;
-    char* argv[] = {program, const_cast<char*>(mode), nullptr};
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-    if (spawned != 0) {
-        ::close(output[0]);
-        return -1;
-    }
-    char buffer[256];
-    ssize_t count;
-    while ((count = ::read(output[0], buffer, sizeof buffer)) > 0)
-        printed.append(buffer, static_cast<std::size_t>(count));
-    ::close(output[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return status;
+    return runProgram({MOLVIK_ENGINE_CHILD, mode}, printed, &environment);
 }
 
 TEST(AudioEngineCreation, WithoutASoundServerThereIsNoEngineNoCrashAndNoPrintout)

@@ -33,7 +33,8 @@ struct Child
     int output = -1;
 };
 
-Child spawnWithOutput(const std::vector<std::string>& arguments, bool mergeErrors)
+Child spawnWithOutput(const std::vector<std::string>& arguments, bool mergeErrors,
+                      const std::vector<std::string>* environment = nullptr)
 {
     Child child;
     int pipeEnds[2];
@@ -43,13 +44,20 @@ Child spawnWithOutput(const std::vector<std::string>& arguments, bool mergeError
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (environment != nullptr) {
+        for (const std::string& entry : *environment)
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     if (mergeErrors)
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    if (posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+    if (posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(),
+                     environment != nullptr ? envp.data() : environ) != 0)
         child.pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
@@ -60,24 +68,11 @@ Child spawnWithOutput(const std::vector<std::string>& arguments, bool mergeError
     return child;
 }
 
-// Runs a command to its end; returns its exit status (-1 when it could not
-// run) and what it wrote on stdout and stderr.
-int runCommand(const std::vector<std::string>& arguments, std::string& output)
+// Runs a command to its end; true when it exits with 0.
+bool runsCleanly(const std::vector<std::string>& arguments, std::string& output)
 {
-    Child child = spawnWithOutput(arguments, true);
-    if (child.pid < 0)
-        return -1;
-    char buffer[4096];
-    ssize_t count;
-    while ((count = ::read(child.output, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
-        if (count > 0)
-            output.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(child.output);
-    int status = 0;
-    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int status = runProgram(arguments, output);
+    return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The number after `label` on the line that starts with it (leading blanks
@@ -105,6 +100,27 @@ std::string temporaryDirectory()
 }
 
 } // namespace
+
+int runProgram(const std::vector<std::string>& arguments, std::string& output,
+               const std::vector<std::string>* environment)
+{
+    Child child = spawnWithOutput(arguments, true, environment);
+    if (child.pid < 0)
+        return -1;
+    char buffer[4096];
+    ssize_t count;
+    while ((count = ::read(child.output, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0)
+            output.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(child.output);
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return status;
+}
 
 double SinkRecording::seconds() const
 {
@@ -139,12 +155,11 @@ SoundMeasure SinkRecording::measure(double fromSeconds, double toSeconds, double
     std::string report;
     char window[32];
     std::snprintf(window, sizeof window, "%.4f", std::clamp(windowSeconds, 0.01, 10.0));
-    const int status = written ? runCommand({"sox", "-t", "raw", "-r", std::to_string(rate), "-e", "signed",
+    const bool measured = written && runsCleanly({"sox", "-t", "raw", "-r", std::to_string(rate), "-e", "signed",
                                              "-b", "16", "-c", "1", path, "-n", "stat", "stats", "-w", window},
-                                            report)
-                               : -1;
+                                                 report);
     ::unlink(path.c_str());
-    if (status != 0)
+    if (!measured)
         return result;
 
     const double rms = valueAfter(report, "RMS     amplitude:");
@@ -274,9 +289,9 @@ bool writeToneFile(const std::string& path, double hz, double seconds)
 {
     const auto synthesize = [&](const std::string& target) {
         std::string output;
-        return runCommand({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", target, "synth",
-                           std::to_string(seconds), "sine", std::to_string(hz), "vol", "0.5"},
-                          output) == 0;
+        return runsCleanly({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", target, "synth",
+                            std::to_string(seconds), "sine", std::to_string(hz), "vol", "0.5"},
+                           output);
     };
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.compare(dot, std::string::npos, ".mp3") != 0)
@@ -286,7 +301,7 @@ bool writeToneFile(const std::string& path, double hz, double seconds)
     // writes it.
     const std::string wave = path + ".wav";
     std::string output;
-    const bool written = synthesize(wave) && runCommand({"lame", "--quiet", wave, path}, output) == 0;
+    const bool written = synthesize(wave) && runsCleanly({"lame", "--quiet", wave, path}, output);
     ::unlink(wave.c_str());
     return written;
 }

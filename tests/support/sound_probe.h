@@ -72,4 +72,11 @@ SinkRecording recordSink(double seconds);
 // gap. Returns false when sox or lame fails.
 bool writeToneFile(const std::string& path, double hz, double seconds);
 
+// Runs a program (looked up on PATH) to its end, without a shell, with
+// `environment` ("NAME=value" entries) in place of this process's when it
+// is given; `output` receives what it wrote on stdout and stderr. Returns
+// its wait status, or -1 when it could not be run.
+int runProgram(const std::vector<std::string>& arguments, std::string& output,
+               const std::vector<std::string>* environment = nullptr);
+
 #endif
