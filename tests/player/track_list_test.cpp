@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 #include <wx/combobox.h>
 #include <wx/eventfilter.h>
+#include <wx/gdicmn.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
@@ -191,6 +192,32 @@ TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
     AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(other.GetHandle()));
     GtkWidget* popup = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
     EXPECT_TRUE(popup && GTK_IS_MENU(popup));
+}
+
+// A list taller than X allows a window to be (32,767 pixels) drops down
+// within the screen and scrolls to its end.
+TEST_F(TrackList, ALongListDropsDownWithinTheScreenAndScrolls)
+{
+    std::vector<std::string> titles;
+    for (int i = 0; i < 5000; ++i)
+        titles.push_back("utwor " + std::to_string(i));
+    load(titles);
+    openByClick();
+    GtkWidget* dropDown = gtk_widget_get_toplevel(GTK_WIDGET(popupList()));
+    EXPECT_LE(gtk_widget_get_allocated_height(dropDown), wxGetDisplaySize().y);
+
+    sim.Char(WXK_END);
+    GtkTreeView* view = popupList();
+    EXPECT_TRUE(runEventsUntil([view] {
+        GtkTreePath* first = nullptr;
+        GtkTreePath* last = nullptr;
+        if (!gtk_tree_view_get_visible_range(view, &first, &last))
+            return false;
+        const bool atEnd = gtk_tree_path_get_indices(last)[0] == 4999;
+        gtk_tree_path_free(first);
+        gtk_tree_path_free(last);
+        return atEnd;
+    }));
 }
 
 TEST_F(TrackList, EachChoiceWithTheMouseRaisesOneEventTheSelectedItemIncluded)
