@@ -26,9 +26,9 @@ END_EVENT_TABLE()
 MainDialog::MainDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                        const wxPoint& pos, const wxSize& size, long style)
 {
-    // Before any control is made: the controls measure themselves with it.
-    useDesignedLook();
     Create(parent, id, title, pos, size, style, wxT("dialog"));
+    // Before any control is made: the controls measure themselves with it.
+    useDesignedLook(*this);
     CreateGUIControls();
 }
 
