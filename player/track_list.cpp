@@ -65,7 +65,6 @@ bool isConfirmKey(guint keyval)
     }
 }
 
-// The list that the combo box drops down; null while its drop-down is a menu.
 GtkTreeView* popupListOf(GtkComboBox* combo)
 {
     AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
@@ -219,6 +218,11 @@ void replaceModel(wxComboBox& list, GtkListStore* store, std::size_t count)
         clientData.Add(nullptr, count);
     list.InvalidateBestSize();
 }
+}
+
+GtkTreeView* dropDownListOf(wxComboBox& list)
+{
+    return popupListOf(gtkComboOf(list));
 }
 
 void setUpTrackList(wxComboBox& list)

@@ -5,6 +5,7 @@
 
 class wxComboBox;
 struct PlaylistEntry;
+typedef struct _GtkTreeView GtkTreeView;
 
 // Readies the read-only combo box that lists the tracks, once, right after
 // it is made: its drop-down becomes a scrolling list (GTK's default menu
@@ -20,5 +21,8 @@ void clearTrackList(wxComboBox& list);
 // displayText() gives them; nothing is selected and no event is raised.
 // Takes time in proportion to `count`.
 void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t count);
+
+// The list that the combo box drops down; null while its drop-down is a menu.
+GtkTreeView* dropDownListOf(wxComboBox& list);
 
 #endif

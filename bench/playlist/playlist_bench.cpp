@@ -32,6 +32,7 @@
 #include "app/main_dialog.h"
 #include "player/playlist.h"
 #include "player/playlist_chooser.h"
+#include "player/track_list.h"
 #include "tests/support/gui_test.h"
 
 namespace
@@ -102,13 +103,6 @@ bool popupShown(GtkComboBox* combo)
     gboolean shown = FALSE;
     g_object_get(combo, "popup-shown", &shown, nullptr);
     return shown;
-}
-
-GtkTreeView* popupList(GtkComboBox* combo)
-{
-    AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
-    GtkWidget* widget = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
-    return widget && GTK_IS_TREE_VIEW(widget) ? GTK_TREE_VIEW(widget) : nullptr;
 }
 
 gboolean noteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
@@ -186,7 +180,7 @@ int measure(int runs)
     runEventsFor(100);
     bool drawn = false;
     gulong drawHandler = 0;
-    GtkTreeView* view = popupList(combo);
+    GtkTreeView* view = dropDownListOf(*list);
     if (view)
         drawHandler = g_signal_connect_after(view, "draw", G_CALLBACK(noteDrawn), &drawn);
     Clock::time_point start = Clock::now();

@@ -11,7 +11,6 @@
 #include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
@@ -20,6 +19,7 @@
 #include "player/playback_state.h"
 #include "player/playlist.h"
 #include "player/playlist_chooser.h"
+#include "tests/support/command_events.h"
 #include "tests/support/gui_test.h"
 
 using ::testing::ElementsAreArray;
@@ -47,20 +47,6 @@ bool answerWithoutDialog(wxFileDialog&, wxString& path)
         path = answer.path;
     return answer.ok;
 }
-
-class SelectionEvents : public wxEventFilter
-{
-public:
-    SelectionEvents() { wxEvtHandler::AddFilter(this); }
-    ~SelectionEvents() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_COMBOBOX)
-            ++count;
-        return Event_Skip;
-    }
-    int count = 0;
-};
 
 class PlaylistLoading : public ::testing::Test
 {
@@ -131,7 +117,7 @@ private:
 
 TEST_F(PlaylistLoading, ListsEveryLinesTitleInFileOrderWithNoneSelected)
 {
-    SelectionEvents events;
+    CommandEventRecorder choices(wxEVT_COMBOBOX, ID_CBLISTA);
     chooseAndLoad(dataFile("mixed.m3u"));
 
     EXPECT_EQ(answer.asked, 1);
@@ -142,7 +128,7 @@ TEST_F(PlaylistLoading, ListsEveryLinesTitleInFileOrderWithNoneSelected)
                                            wxString(wxT("x"))}));
     EXPECT_EQ(list().GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(list().GetValue(), wxString());
-    EXPECT_EQ(events.count, 0) << "a load raised a selection event";
+    EXPECT_TRUE(choices.numbers.empty()) << "a load raised a selection event";
 
     // The entries keep the file's bytes.
     EXPECT_THAT(paths(), ElementsAreArray({"C:\\Muzyka\\Utw\xF3r 1.mp3"s, "/home/u/Muzyka/Utw\xC3\xB3r 2.mp3"s,

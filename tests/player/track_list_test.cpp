@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/combobox.h>
-#include <wx/eventfilter.h>
 #include <wx/gdicmn.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
@@ -14,27 +13,16 @@
 #include "player/playback_state.h"
 #include "player/playlist.h"
 #include "player/track_list.h"
+#include "tests/support/command_events.h"
 #include "tests/support/error_box_probe.h"
 #include "tests/support/gui_test.h"
 
 namespace
 {
-// Records the index of every selection event of the track list that the
-// event loop dispatches.
-class ChoiceRecorder : public wxEventFilter
+// The track list's selection events, by index.
+struct ChoiceRecorder : CommandEventRecorder
 {
-public:
-    ChoiceRecorder() { wxEvtHandler::AddFilter(this); }
-    ~ChoiceRecorder() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_COMBOBOX && event.GetId() == ID_CBLISTA)
-            choices.push_back(static_cast<wxCommandEvent&>(event).GetInt());
-        return Event_Skip;
-    }
-
-    std::vector<int> choices;
+    ChoiceRecorder() : CommandEventRecorder(wxEVT_COMBOBOX, ID_CBLISTA) {}
 };
 
 class TrackList : public ::testing::Test
@@ -85,13 +73,7 @@ protected:
         return shown;
     }
 
-    // The drop-down's list of rows; null while it is a menu or not made yet.
-    GtkTreeView* popupList() const
-    {
-        AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
-        GtkWidget* widget = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
-        return widget && GTK_IS_TREE_VIEW(widget) ? GTK_TREE_VIEW(widget) : nullptr;
-    }
+    GtkTreeView* popupList() const { return dropDownListOf(*list); }
 
     void clickAt(const wxPoint& where)
     {
@@ -165,7 +147,7 @@ TEST_F(TrackList, FillingKeepsWxsViewOfTheItemsRight)
     clearTrackList(*list);
     EXPECT_EQ(list->GetCount(), 0u);
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
-    EXPECT_TRUE(recorder.choices.empty()) << "filling or clearing raised a selection event";
+    EXPECT_TRUE(recorder.numbers.empty()) << "filling or clearing raised a selection event";
 }
 
 TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
@@ -174,7 +156,7 @@ TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
     ChoiceRecorder recorder;
     gtk_combo_box_set_active(combo, 2);
     runEventsFor(50);
-    EXPECT_EQ(recorder.choices, std::vector<int>{2});
+    EXPECT_EQ(recorder.numbers, std::vector<int>{2});
 }
 
 TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
@@ -189,9 +171,7 @@ TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
     const wxString item = wxT("x");
     wxComboBox other(list->GetParent(), wxID_ANY, item, wxPoint(0, 0), wxDefaultSize, 1, &item, wxCB_READONLY);
     runEventsFor(50);
-    AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(other.GetHandle()));
-    GtkWidget* popup = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
-    EXPECT_TRUE(popup && GTK_IS_MENU(popup));
+    EXPECT_EQ(dropDownListOf(other), nullptr);
 }
 
 // A list taller than X allows a window to be (32,767 pixels) drops down
@@ -226,14 +206,14 @@ TEST_F(TrackList, EachChoiceWithTheMouseRaisesOneEventTheSelectedItemIncluded)
     ChoiceRecorder recorder;
 
     pickRowWithMouse(1);
-    EXPECT_EQ(recorder.choices, std::vector<int>{1});
+    EXPECT_EQ(recorder.numbers, std::vector<int>{1});
     EXPECT_EQ(list->GetSelection(), 1);
 
     pickRowWithMouse(1);
-    EXPECT_EQ(recorder.choices, (std::vector<int>{1, 1}));
+    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 1}));
 
     pickRowWithMouse(2);
-    EXPECT_EQ(recorder.choices, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(list->GetSelection(), 2);
 }
 
@@ -248,13 +228,13 @@ TEST_F(TrackList, TheKeyboardConfirmsTheSelectedItemAndEscapeDismisses)
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_EQ(recorder.choices, std::vector<int>{1});
+    EXPECT_EQ(recorder.numbers, std::vector<int>{1});
 
     openByClick();
     sim.Char(WXK_ESCAPE);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_EQ(recorder.choices, std::vector<int>{1}) << "a dismissed drop-down raised an event";
+    EXPECT_EQ(recorder.numbers, std::vector<int>{1}) << "a dismissed drop-down raised an event";
 
     openByClick();
     sim.Char(WXK_DOWN);
@@ -262,7 +242,7 @@ TEST_F(TrackList, TheKeyboardConfirmsTheSelectedItemAndEscapeDismisses)
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_EQ(recorder.choices, (std::vector<int>{1, 2}));
+    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 2}));
 }
 
 TEST_F(TrackList, AClickOutsideTheDropDownRaisesNoEvent)
@@ -277,7 +257,7 @@ TEST_F(TrackList, AClickOutsideTheDropDownRaisesNoEvent)
     clickAt(wxPoint(window.x + 10, window.GetBottom() - 5));
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_TRUE(recorder.choices.empty());
+    EXPECT_TRUE(recorder.numbers.empty());
 }
 
 // At rest the list holds "Pliki mp3", selected; choosing it is a choice like
@@ -291,7 +271,7 @@ TEST_F(TrackList, ChoosingPlikiMp3AtRestReachesTheWindowsHandler)
         pickRowWithMouse(0);
         runEventsFor(200);
     });
-    EXPECT_EQ(recorder.choices, std::vector<int>{0});
+    EXPECT_EQ(recorder.numbers, std::vector<int>{0});
     EXPECT_EQ(boxes, std::vector<wxString>{wxString::FromUTF8("Lista nie została załadowana")});
 }
 }
