@@ -35,6 +35,7 @@ awk '
     r = v["load_ms"] / v["read_twice_getline_ms"]
     printf "  ratio to reading twice with std::getline: %.1f (target <= 10) %s\n", r, (r <= 10 ? "met" : "NOT MET")
     printf "  ratio to reading twice as bytes: %.1f\n", v["load_ms"] / v["read_twice_raw_ms"]
+    printf "  ratio to the two passes alone (no window): %.1f\n", v["load_ms"] / v["passes_ms"]
     printf "drop-down of %d titles shown: %.1f ms (target < 1000) %s\n", v["lines"], v["popup_open_ms"], (v["popup_open_ms"] < 1000 ? "met" : "NOT MET")
     printf "  scrolled to the last title with End: %.1f ms\n", v["popup_scroll_to_end_ms"]
   }' "$work/figures.txt"
