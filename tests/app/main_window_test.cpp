@@ -35,9 +35,13 @@ protected:
 
     wxWindow* byId(int id) { return dialog->FindWindow(id); }
 
+    // Selects the page and waits until GTK has laid it out and mapped it.
     void showPage(int page)
     {
-        control<wxNotebook>(*dialog, ID_WXNOTEBOOK1)->SetSelection(page);
+        wxNotebook* notebook = control<wxNotebook>(*dialog, ID_WXNOTEBOOK1);
+        notebook->SetSelection(page);
+        GtkWidget* shown = notebook->GetPage(page)->GetHandle();
+        runEventsUntil([shown] { return gtk_widget_get_mapped(shown); }, 20000);
         runEventsFor(50);
     }
 
