@@ -441,18 +441,19 @@ TEST_F(MainWindow, EveryTextIsWholeAndNoControlsOverlap)
         for (wxWindow* child : page->GetChildren())
         {
             SCOPED_TRACE(child->GetName());
-            // The group frame is 2 x 1 pixels: nothing of it shows.
+            const wxRect rect = child->GetRect();
+            GtkAllocation allocation;
+            gtk_widget_get_allocation(child->GetHandle(), &allocation);
+            EXPECT_EQ(wxSize(allocation.width, allocation.height), rect.GetSize()) << "GTK gave another size";
+            // The group frame is 2 x 1 pixels (checked just above): nothing
+            // of it shows, so it may lie under the time label.
             if (child->GetId() == ID_WXSTATICBOX1)
                 continue;
-            const wxRect rect = child->GetRect();
             EXPECT_TRUE(inside.Contains(rect)) << "outside the page";
             for (wxWindow* other : seen)
                 EXPECT_FALSE(rect.Intersects(other->GetRect())) << "overlaps " << other->GetName();
             seen.push_back(child);
 
-            GtkAllocation allocation;
-            gtk_widget_get_allocation(child->GetHandle(), &allocation);
-            EXPECT_EQ(wxSize(allocation.width, allocation.height), rect.GetSize()) << "GTK gave another size";
             if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
             {
                 const wxSize needed = gtkNaturalSize(child);
