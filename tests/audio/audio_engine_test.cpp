@@ -214,6 +214,7 @@ TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPla
 {
     std::ofstream(path("empty.mp3")).close();
     std::ofstream(path("text.mp3")) << "not audio at all\n";
+    std::ofstream(path("TEXT.MP3")) << "not audio at all\n";
     std::ofstream(path("text.ogg")) << "not audio at all\n";
     std::ofstream(path("header-only.wav")) << "RIFF\x24\0\0\0WAVEfmt ";
     {
@@ -226,7 +227,7 @@ TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPla
     AudioSound* playing = play(tones[0].file);
     ASSERT_NE(playing, nullptr);
 
-    const char* refused[] = {"missing.mp3", "empty.mp3", "text.mp3", "text.ogg",
+    const char* refused[] = {"missing.mp3", "empty.mp3", "text.mp3", "TEXT.MP3", "text.ogg",
                              "header-only.wav", "noise.mp3", "folder.mp3"};
     for (const char* file : refused) {
         ::testing::internal::CaptureStderr();
