@@ -33,7 +33,8 @@ public:
 
     // Starts the file at once, in place of the sound that plays; returns
     // null for anything that cannot be played (missing, empty, undecodable,
-    // not a plain file), and then leaves the sound that plays alone. The
+    // not a plain file). A file that cannot be opened or decoded leaves the
+    // sound that plays alone. The
     // path is the file name's bytes, read only during the call. `track` and
     // `streamMode` (always true and 0 here) change nothing.
     virtual AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
