@@ -92,12 +92,25 @@ void MainDialog::CreateGUIControls()
     WxTimer1->SetOwner(this, ID_WXTIMER1);
     WxTimer1->Start(100, false);
 
-    WxOpenFileDialog1 = new wxFileDialog(this, wxT("Wybierz plik *.m3u"), wxEmptyString,
-                                         wxEmptyString, wxT("*.m3u"), wxFD_OPEN, wxDefaultPosition,
-                                         wxDefaultSize, wxT("filedlg"));
+    // WxOpenFileDialog1 waits for its first use: see GetOpenFileDialog().
 
     SetTitle(wxT("Molvik v1.0"));
     SetIcon(wxNullIcon);
     SetSize(57, 58, 296, 196);
     Center();
+}
+
+// GTK builds the whole file chooser (a GtkFileChooserDialog with its places
+// sidebar and folder model) when a wxFileDialog is constructed, which would
+// add about a tenth of a second and several megabytes to every start of a
+// program whose user may never load a playlist. It is made on first use
+// instead, and that one object then serves every later load, so it keeps
+// what it remembers between loads.
+wxFileDialog& MainDialog::GetOpenFileDialog()
+{
+    if (!WxOpenFileDialog1)
+        WxOpenFileDialog1 = new wxFileDialog(this, wxT("Wybierz plik *.m3u"), wxEmptyString,
+                                             wxEmptyString, wxT("*.m3u"), wxFD_OPEN, wxDefaultPosition,
+                                             wxDefaultSize, wxT("filedlg"));
+    return *WxOpenFileDialog1;
 }

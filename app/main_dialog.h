@@ -64,6 +64,8 @@ private:
     friend class MainDialogTestAccess;
 
     void CreateGUIControls();
+    // The playlist's open-file dialog, created on the first call.
+    wxFileDialog& GetOpenFileDialog();
 
     void OnClose(wxCloseEvent& event);
     void WxTimer1Timer(wxTimerEvent& event);
@@ -74,7 +76,7 @@ private:
     void bKasujClick(wxCommandEvent& event);
     void bWyslijClick(wxCommandEvent& event);
 
-    wxFileDialog* WxOpenFileDialog1;
+    wxFileDialog* WxOpenFileDialog1 = nullptr;
     wxTimer* WxTimer1;
     wxButton* bStartPauza;
     wxButton* bStop;

@@ -16,7 +16,7 @@ void MainDialog::bPlaylistaClick(wxCommandEvent& WXUNUSED(event))
 {
     releasePlaylist();
 
-    const std::string path = choosePlaylistPath(*WxOpenFileDialog1);
+    const std::string path = choosePlaylistPath(GetOpenFileDialog());
 
     const std::string name = displayText(fileNamePart(path));
     sPlik->SetLabel(wxString::FromUTF8(name.data(), name.size()));

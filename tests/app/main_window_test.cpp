@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "player/playlist_chooser.h"
 #include "tests/support/gui_test.h"
 
 namespace
@@ -312,11 +313,32 @@ TEST_F(MainWindow, TimerRunsEveryTenthOfASecondAndItsTicksReachTheDialog)
     EXPECT_TRUE(dialog->GetEventHandler()->ProcessEvent(tick));
 }
 
-TEST_F(MainWindow, OpenFileDialogIsCreatedHiddenForPlaylists)
+// The open-file dialog is made when "Plik playlisty" is first pressed, with
+// the designed settings, and that same object serves every later press.
+TEST_F(MainWindow, OpenFileDialogIsMadeOnFirstLoadAndReused)
 {
+    EXPECT_EQ(MainDialogTestAccess::fileDialog(*dialog), nullptr);
+
+    static std::vector<wxFileDialog*> asked;
+    asked.clear();
+    bool (*const realDialog)(wxFileDialog&, wxString&) = askForPlaylistPath;
+    askForPlaylistPath = [](wxFileDialog& files, wxString&) {
+        asked.push_back(&files);
+        return false;
+    };
+    wxButton* load = control<wxButton>(*dialog, ID_BPLAYLISTA);
+    for (int press = 0; press < 2; ++press)
+    {
+        gtk_button_clicked(GTK_BUTTON(load->GetHandle()));
+        runEventsFor(0);
+    }
+    askForPlaylistPath = realDialog;
+
     wxFileDialog* files = MainDialogTestAccess::fileDialog(*dialog);
     ASSERT_NE(files, nullptr);
+    EXPECT_EQ(asked, std::vector<wxFileDialog*>({files, files}));
     EXPECT_FALSE(files->IsShown());
+    EXPECT_EQ(files->GetParent(), dialog);
     EXPECT_EQ(files->GetMessage(), wxT("Wybierz plik *.m3u"));
     EXPECT_EQ(files->GetWildcard(), wxT("*.m3u"));
     EXPECT_EQ(files->GetWindowStyleFlag() & (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE),

@@ -250,7 +250,7 @@ protected:
 
     struct Answerer
     {
-        GtkWidget* chooser;
+        MainDialog* dialog;
         std::string file; // empty: answer Cancel
         gint64 started;
         bool answered = false;
@@ -260,7 +260,10 @@ protected:
     static gboolean answerStep(gpointer data)
     {
         Answerer& a = *static_cast<Answerer*>(data);
-        if (!gtk_widget_get_mapped(a.chooser))
+        // The press makes the dialog on its first load.
+        wxFileDialog* files = MainDialogTestAccess::fileDialog(*a.dialog);
+        GtkWidget* chooser = files ? files->GetHandle() : nullptr;
+        if (!chooser || !gtk_widget_get_mapped(chooser))
         {
             if (g_get_monotonic_time() - a.started > 30 * G_USEC_PER_SEC)
                 return G_SOURCE_REMOVE; // the test fails on sawDialog
@@ -269,28 +272,28 @@ protected:
         a.sawDialog = true;
         if (a.file.empty())
         {
-            gtk_dialog_response(GTK_DIALOG(a.chooser), GTK_RESPONSE_CANCEL);
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
             a.answered = true;
             return G_SOURCE_REMOVE;
         }
-        gchar* current = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(a.chooser));
+        gchar* current = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
         const bool selected = current && a.file == current;
         g_free(current);
         if (!selected)
         {
             // The chooser reads the folder in the background and selects the
             // file once it has it.
-            gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(a.chooser), a.file.c_str());
+            gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), a.file.c_str());
             return G_SOURCE_CONTINUE;
         }
-        gtk_dialog_response(GTK_DIALOG(a.chooser), GTK_RESPONSE_ACCEPT);
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
         a.answered = true;
         return G_SOURCE_REMOVE;
     }
 
     void pressAndAnswer(const std::string& file)
     {
-        Answerer a{MainDialogTestAccess::fileDialog(*dialog)->GetHandle(), file, g_get_monotonic_time()};
+        Answerer a{dialog, file, g_get_monotonic_time()};
         const guint source = g_timeout_add(50, answerStep, &a);
         pressPlikPlaylisty();
         if (!a.answered)

@@ -22,6 +22,7 @@ class MainDialogTestAccess
 {
 public:
     static wxTimer* timer(MainDialog& dialog) { return dialog.WxTimer1; }
+    // Null until "Plik playlisty" is first pressed.
     static wxFileDialog* fileDialog(MainDialog& dialog) { return dialog.WxOpenFileDialog1; }
 
     // The rows of the window's static event table, up to the end marker.
