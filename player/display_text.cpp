@@ -1,6 +1,7 @@
 #include "player/display_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -45,19 +46,25 @@ void appendUtf8(std::string& out, std::uint32_t codePoint)
     }
 }
 
-std::string fromWindows1250(const std::string& bytes)
+void appendFromWindows1250(std::string& out, const char* bytes, std::size_t size)
 {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char c : bytes)
+    out.reserve(out.size() + size * 2);
+    for (std::size_t i = 0; i < size; ++i)
     {
-        const unsigned char byte = static_cast<unsigned char>(c);
+        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x80)
-            out.push_back(c);
+            out.push_back(static_cast<char>(byte));
         else
             appendUtf8(out, kWindows1250High[byte - 0x80]);
     }
-    return out;
+}
+
+// Whether none of the eight bytes at `bytes` has its high bit set.
+bool eightAsciiBytes(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
 }
 
 bool isContinuation(unsigned char byte)
@@ -66,12 +73,16 @@ bool isContinuation(unsigned char byte)
 }
 }
 
-bool isValidUtf8(const std::string& bytes)
+bool isValidUtf8(const char* bytes, std::size_t size)
 {
-    const std::size_t size = bytes.size();
     std::size_t i = 0;
     while (i < size)
     {
+        // Most titles are plain ASCII: skip it a word at a time.
+        while (size - i >= 8 && eightAsciiBytes(bytes + i))
+            i += 8;
+        if (i == size)
+            break;
         const unsigned char lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80)
         {
@@ -119,8 +130,20 @@ bool isValidUtf8(const std::string& bytes)
     return true;
 }
 
+const char* displayTextOf(const std::string& bytes, std::string& converted)
+{
+    // What is shown ends at the first NUL byte, as a C string does.
+    const char* const text = bytes.c_str();
+    const std::size_t shown = std::strlen(text);
+    if (isValidUtf8(text, shown))
+        return text;
+    converted.clear();
+    appendFromWindows1250(converted, text, shown);
+    return converted.c_str();
+}
+
 std::string displayText(const std::string& bytes)
 {
-    const std::string shown = bytes.substr(0, bytes.find('\0'));
-    return isValidUtf8(shown) ? shown : fromWindows1250(shown);
+    std::string converted;
+    return displayTextOf(bytes, converted);
 }

@@ -35,13 +35,18 @@ std::size_t loadPlaylistFile(const std::string& path)
     }
     playlistSize = lines;
 
+    // Each line goes straight into its entry; an entry that the filling pass
+    // does not reach keeps its blanks.
     std::size_t filled = 0;
-    std::string line;
-    while (filled < lines && filling.readLine(line))
+    std::string spare;
+    while (filled < lines)
     {
-        PlaylistEntry& entry = playlist[filled++];
-        entry.title = trackTitle(line);
-        entry.path.swap(line);
+        PlaylistEntry& entry = playlist[filled];
+        if (!filling.readLine(spare))
+            break;
+        entry.path.swap(spare);
+        entry.title = trackTitle(entry.path);
+        ++filled;
     }
     return filled;
 }

@@ -1,15 +1,15 @@
 #include "player/playlist_file_reader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <unistd.h>
 
 namespace
 {
-const int kLineFeed = '\n';
-const int kCarriageReturn = '\r';
-const int kEndOfText = 0x1A; // Ctrl-Z
+const char kEndOfText = 0x1A; // Ctrl-Z
 const std::size_t kBufferSize = 64 * 1024;
 }
 
@@ -52,71 +52,54 @@ bool PlaylistFileReader::refill()
     }
     position_ = 0;
     filled_ = static_cast<std::size_t>(got);
-    return true;
-}
-
-int PlaylistFileReader::nextRawByte()
-{
-    if (position_ == filled_ && !refill())
-        return -1;
-    return static_cast<unsigned char>(buffer_[position_++]);
-}
-
-int PlaylistFileReader::nextByte()
-{
-    if (ended_ && position_ == filled_)
-        return -1;
-    const int byte = nextRawByte();
-    if (byte == kEndOfText)
+    if (const void* stop = std::memchr(buffer_.data(), kEndOfText, filled_))
     {
+        filled_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
         ended_ = true;
-        position_ = filled_;
-        return -1;
     }
-    if (byte != kCarriageReturn)
-        return byte;
-    // A carriage return counts only when no line feed follows it.
-    const int following = nextRawByte();
-    if (following == kLineFeed)
-        return kLineFeed;
-    if (following != -1)
-        --position_;
-    return kCarriageReturn;
+    return filled_ != 0;
 }
 
-bool PlaylistFileReader::readLineInto(std::string* line)
+bool PlaylistFileReader::readLine(std::string& line)
 {
-    if (line)
-        line->clear();
+    line.clear();
     bool tookAny = false;
     for (;;)
     {
-        // Runs of ordinary bytes go in at once; the bytes that text mode
-        // treats apart go through nextByte().
-        const char* const start = buffer_.data() + position_;
-        const char* const end = buffer_.data() + filled_;
-        const char* run = start;
-        while (run != end && *run != '\n' && *run != '\r' && *run != static_cast<char>(kEndOfText))
-            ++run;
-        if (run != start)
-        {
-            tookAny = true;
-            position_ += static_cast<std::size_t>(run - start);
-            if (line && !append(*line, start, run))
-                return false;
-            continue;
-        }
-
-        const int byte = nextByte();
-        if (byte == -1)
+        if (position_ == filled_ && !refill())
             return tookAny;
         tookAny = true;
-        if (byte == kLineFeed)
-            return true;
-        const char c = static_cast<char>(byte);
-        if (line && !append(*line, &c, &c + 1))
+        const char* const start = buffer_.data() + position_;
+        const std::size_t available = filled_ - position_;
+        const char* const lineFeed = static_cast<const char*>(std::memchr(start, '\n', available));
+        const char* const stop = lineFeed ? lineFeed : start + available;
+        position_ += static_cast<std::size_t>(stop - start) + (lineFeed ? 1 : 0);
+        if (!append(line, start, stop))
             return false;
+        if (lineFeed)
+        {
+            // The carriage return right before the line feed, though it may
+            // have come in the block before.
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return true;
+        }
     }
+}
+
+std::size_t PlaylistFileReader::countRemainingLines()
+{
+    std::size_t lineFeeds = 0;
+    bool lastLineOpen = false;
+    while (position_ != filled_ || refill())
+    {
+        const char* const start = buffer_.data() + position_;
+        const char* const end = buffer_.data() + filled_;
+        lineFeeds += static_cast<std::size_t>(std::count(start, end, '\n'));
+        lastLineOpen = end[-1] != '\n';
+        position_ = filled_;
+    }
+    return lineFeeds + (lastLineOpen ? 1 : 0);
 }
 
 bool PlaylistFileReader::append(std::string& line, const char* begin, const char* end)
@@ -137,21 +120,7 @@ bool PlaylistFileReader::append(std::string& line, const char* begin, const char
     }
 }
 
-bool PlaylistFileReader::readLine(std::string& line)
-{
-    return readLineInto(&line);
-}
-
-bool PlaylistFileReader::skipLine()
-{
-    return readLineInto(nullptr);
-}
-
 std::size_t countPlaylistLines(const std::string& path)
 {
-    PlaylistFileReader reader(path);
-    std::size_t count = 0;
-    while (reader.skipLine())
-        ++count;
-    return count;
+    return PlaylistFileReader(path).countRemainingLines();
 }

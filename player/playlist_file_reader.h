@@ -23,15 +23,13 @@ public:
     // Reads the next line into `line` (without its line feed); false when no
     // byte was left to read.
     bool readLine(std::string& line);
-    // Reads past the next line; false when no byte was left to read.
-    bool skipLine();
+    // How many lines readLine() would still give, reading past them.
+    std::size_t countRemainingLines();
 
 private:
-    bool readLineInto(std::string* line);
     bool append(std::string& line, const char* begin, const char* end);
-    // The next byte of the text as text mode gives it, or -1 at its end.
-    int nextByte();
-    int nextRawByte();
+    // Takes the next block of the text, Ctrl-Z and what follows it left out;
+    // false at the end of the text.
     bool refill();
 
     int fd_ = -1;

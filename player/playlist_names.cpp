@@ -3,18 +3,27 @@
 namespace
 {
 const std::size_t kCutFromName = 4;
+
+// Where the file name part starts: right after the last separator.
+std::size_t nameStart(const std::string& path)
+{
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (path[i - 1] == '/' || path[i - 1] == '\\')
+            return i;
+    return 0;
+}
 }
 
 std::string fileNamePart(const std::string& path)
 {
-    const std::string::size_type separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
+    return path.substr(nameStart(path));
 }
 
 std::string trackTitle(const std::string& line)
 {
-    std::string name = fileNamePart(line);
-    if (name.size() >= kCutFromName)
-        name.resize(name.size() - kCutFromName);
-    return name;
+    const std::size_t start = nameStart(line);
+    std::size_t length = line.size() - start;
+    if (length >= kCutFromName)
+        length -= kCutFromName;
+    return std::string(line, start, length);
 }

@@ -65,11 +65,31 @@ bool isConfirmKey(guint keyval)
     }
 }
 
+// The drop-down's list is found through its window, whose list shows the
+// combo box's own model, and not through the combo box's accessible object:
+// once that object exists, the list reports every one of its rows to it
+// each time it is given a model.
 GtkTreeView* popupListOf(GtkComboBox* combo)
 {
-    AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
-    GtkWidget* popup = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
-    return popup && GTK_IS_TREE_VIEW(popup) ? GTK_TREE_VIEW(popup) : nullptr;
+    GtkTreeModel* model = gtk_combo_box_get_model(combo);
+    if (!model)
+        return nullptr;
+    GtkTreeView* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w && !found; w = w->next)
+    {
+        GtkWindow* window = GTK_WINDOW(w->data);
+        if (gtk_window_get_window_type(window) != GTK_WINDOW_POPUP)
+            continue;
+        GtkWidget* scrolled = gtk_bin_get_child(GTK_BIN(window));
+        if (!scrolled || !GTK_IS_SCROLLED_WINDOW(scrolled))
+            continue;
+        GtkWidget* view = gtk_bin_get_child(GTK_BIN(scrolled));
+        if (view && GTK_IS_TREE_VIEW(view) && gtk_tree_view_get_model(GTK_TREE_VIEW(view)) == model)
+            found = GTK_TREE_VIEW(view);
+    }
+    g_list_free(windows);
+    return found;
 }
 
 int rowOf(GtkTreePath* path)
@@ -201,16 +221,30 @@ GtkListStore* newStoreLike(GtkComboBox* combo)
     return gtk_list_store_newv(columns, types.data());
 }
 
+gboolean releaseModel(gpointer model)
+{
+    g_object_unref(model);
+    return G_SOURCE_REMOVE;
+}
+
 // Hands the model to the combo box in one step, with nothing selected and
-// without wx reporting a selection change.
+// without wx reporting a selection change. The model it held is freed only
+// once the window is idle, after the new list has been drawn: freeing a long
+// list row by row would hold it up, and nothing reads the old model once the
+// combo box and its views have let it go.
 void replaceModel(wxComboBox& list, GtkListStore* store, std::size_t count)
 {
     GtkComboBox* combo = gtkComboOf(list);
+    GtkTreeModel* previous = gtk_combo_box_get_model(combo);
+    if (previous)
+        g_object_ref(previous);
     list.GTKDisableEvents();
     gtk_combo_box_set_model(combo, GTK_TREE_MODEL(store));
     gtk_combo_box_set_active(combo, -1);
     list.GTKEnableEvents();
     g_object_unref(store);
+    if (previous)
+        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, releaseModel, previous, nullptr);
 
     wxArrayPtrVoid& clientData = ChoiceInternals::clientData(list);
     clientData.Clear();
@@ -252,11 +286,18 @@ void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t c
     GtkListStore* store = newStoreLike(gtkComboOf(list));
     const int column = ChoiceInternals::textColumn(list);
     // Filled while nothing watches the model: no view reacts row by row.
+    // The store copies each text, so the title's own bytes are handed over
+    // wherever they can be shown as they are.
+    GValue text = G_VALUE_INIT;
+    g_value_init(&text, G_TYPE_STRING);
+    gint columns[] = {column};
+    std::string converted;
     for (std::size_t i = 0; i < count; ++i)
     {
-        const std::string shown = displayText(entries[i].title);
-        gtk_list_store_insert_with_values(store, nullptr, -1, column, shown.c_str(), -1);
+        g_value_set_static_string(&text, displayTextOf(entries[i].title, converted));
+        gtk_list_store_insert_with_valuesv(store, nullptr, -1, columns, &text, 1);
     }
+    g_value_unset(&text);
     list.wxTextEntry::Clear();
     giveListRowsOneHeight(gtkComboOf(list));
     replaceModel(list, store, count);
