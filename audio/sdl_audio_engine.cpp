@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <alsa/asoundlib.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,6 +17,46 @@ namespace
 // The sound that holds SDL_mixer's one music channel, whichever engine
 // started it; null when none does.
 SdlAudioSound* channelHolder = nullptr;
+
+// The sound device SDL_mixer opened; 0 while it is closed or not known.
+SDL_AudioDeviceID mixerDevice = 0;
+// Whether this thread holds the device's lock to keep its thread at rest.
+bool deviceResting = false;
+
+// SDL's numbers of the sound devices open now. SDL keeps at most 16 open
+// devices and never numbers one 0.
+std::vector<SDL_AudioDeviceID> openDevices()
+{
+    std::vector<SDL_AudioDeviceID> open;
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            open.push_back(id);
+    return open;
+}
+
+// SDL's device thread mixes and sends silence to the sound server ~43 times
+// a second even while nothing plays, which costs as much as playing. Holding
+// the device's lock stops that thread before its next mix; the server's
+// stream then runs dry and the next sound starts on an empty stream, at
+// once. SDL_mixer's own calls take the same lock again on this thread, so
+// they go on as before.
+void restDevice(bool rest)
+{
+    if (mixerDevice == 0 || rest == deviceResting)
+        return;
+    if (rest)
+        SDL_LockAudioDevice(mixerDevice);
+    else
+        SDL_UnlockAudioDevice(mixerDevice);
+    deviceResting = rest;
+}
+
+// The device rests exactly while no sound is heard: none started, the one
+// that holds the channel paused, or a sound that is not looped at its end.
+void restDeviceWhileSilent()
+{
+    restDevice(channelHolder == nullptr || Mix_PausedMusic() != 0 || Mix_PlayingMusic() == 0);
+}
 
 // A plain, non-empty file: a directory, a pipe or a device could block or
 // never end, and an empty file holds nothing to play.
@@ -50,6 +93,7 @@ public:
         if (startPaused)
             Mix_PauseMusic();
         channelHolder = this;
+        restDeviceWhileSilent();
         return true;
     }
 
@@ -61,6 +105,7 @@ public:
             Mix_PauseMusic();
         else
             Mix_ResumeMusic();
+        restDeviceWhileSilent();
     }
 
     bool isPaused() override { return holdsChannel() && Mix_PausedMusic() != 0; }
@@ -92,6 +137,7 @@ private:
         if (channelHolder == this) {
             Mix_HaltMusic();
             channelHolder = nullptr;
+            restDeviceWhileSilent();
         }
         Mix_FreeMusic(music_);
         music_ = nullptr;
@@ -108,18 +154,37 @@ SdlAudioEngine* SdlAudioEngine::open()
     snd_lib_error_set_handler(ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    // 1024 frames (23 ms at 44.1 kHz) keep the start of a sound prompt.
+    const bool firstOpening = mixerDevice == 0;
+    const std::vector<SDL_AudioDeviceID> openBefore = openDevices();
+    // 1024 frames (23 ms at 44.1 kHz) keep the start of a sound prompt, also
+    // when it takes over from one that plays.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // SDL_mixer does not say which device it opened: the one that is new.
+    if (firstOpening) {
+        for (SDL_AudioDeviceID id : openDevices())
+            if (std::find(openBefore.begin(), openBefore.end(), id) == openBefore.end())
+                mixerDevice = id;
+    }
+    restDeviceWhileSilent();
     return new SdlAudioEngine();
 }
 
 SdlAudioEngine::~SdlAudioEngine()
 {
     sounds_.clear();
+    // Closing the device waits for its thread, which must not wait for us.
+    restDevice(false);
     Mix_CloseAudio();
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0)
+        mixerDevice = 0;
+    else
+        restDeviceWhileSilent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
