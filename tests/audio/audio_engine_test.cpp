@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -376,6 +377,67 @@ TEST_F(AudioEngineTest, KeepsOnlyTheLastThreeSoundsAndTheTwoBeforeTheNewestStayS
     }
     EXPECT_FALSE(sounds.back()->isPaused());
     EXPECT_GT(recordSink(0.4).measure(0.1).rms, heard);
+}
+
+// Counts the mixer's runs: SDL's device thread mixes only while it runs.
+class MixCounter
+{
+public:
+    MixCounter() { Mix_SetPostMix(&MixCounter::count, this); }
+    ~MixCounter() { Mix_SetPostMix(nullptr, nullptr); }
+
+    bool mixes()
+    {
+        runs_ = 0;
+        return waitUntil([this] { return runs_ > 0; });
+    }
+
+    // Rest cannot be waited for: ten mixing periods without a run show it.
+    bool rests()
+    {
+        runs_ = 0;
+        std::this_thread::sleep_for(250ms);
+        return runs_ == 0;
+    }
+
+private:
+    static void count(void* self, Uint8*, int) { ++static_cast<MixCounter*>(self)->runs_; }
+
+    std::atomic<int> runs_{0};
+};
+
+TEST_F(AudioEngineTest, TheDeviceMixesOnlyWhileASoundIsHeard)
+{
+    MixCounter mixer;
+    AudioSound* older = nullptr;
+    AudioSound* newer = nullptr;
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool heard;
+    };
+    const Step steps[] = {
+        {"nothing started", [] {}, false},
+        {"started paused", [&] { older = play(longTone.file, true); }, false},
+        {"resumed", [&] { older->setPaused(false); }, true},
+        {"paused", [&] { older->setPaused(true); }, false},
+        {"a newer sound started over the paused one", [&] { newer = play(tones[0].file); }, true},
+        {"the older sound stopped and paused again", [&] { older->stop(); older->setPaused(true); }, true},
+        {"a file refused", [&] { EXPECT_EQ(play("missing.mp3"), nullptr); }, true},
+        {"stopped", [&] { newer->stop(); }, false},
+        {"a file refused at rest", [&] { EXPECT_EQ(play("missing.mp3"), nullptr); }, false},
+        {"started anew", [&] { newer = play(tones[1].file); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        if (step.heard)
+            EXPECT_TRUE(mixer.mixes()) << step.what;
+        else
+            EXPECT_TRUE(mixer.rests()) << step.what;
+    }
+    // After a rest the next sound is heard.
+    expectTone(recordSink(0.5).measure(0.1), tones[1].hz);
 }
 
 // Runs engine_child with `mode` and the given PULSE_SERVER; returns its wait
