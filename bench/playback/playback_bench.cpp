@@ -1,8 +1,11 @@
 // Drives the real main window for the playback figures (run.sh runs it):
 //   playback_bench cpu FILE|- SECONDS   CPU of this process while FILE plays
 //                                       looped (or nothing plays, "-")
-//   playback_bench latency FILE TIMES   from a title's choice to its first
-//                                       sound at the sink's monitor
+//   playback_bench latency FILE TIMES [QUIET]
+//                                       from a title's choice to its first
+//                                       sound at the sink's monitor, chosen
+//                                       after Stop, or while the silent file
+//                                       QUIET plays
 //   playback_bench choices FILE TIMES   resident memory over TIMES choices
 #include <dirent.h>
 #include <sys/resource.h>
@@ -18,7 +21,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,11 +64,11 @@ long residentKiB()
     return -1;
 }
 
-// CPU seconds so far of each thread of this process, by thread name.
+// CPU seconds so far of each thread of this process, by thread name: from
+// schedstat, exact in nanoseconds, where stat counts in ticks of 10 ms.
 std::map<std::string, double> threadCpuSeconds()
 {
     std::map<std::string, double> byName;
-    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
     DIR* tasks = opendir("/proc/self/task");
     while (dirent* task = tasks ? readdir(tasks) : nullptr)
     {
@@ -75,16 +77,9 @@ std::map<std::string, double> threadCpuSeconds()
         const std::string dir = std::string("/proc/self/task/") + task->d_name;
         std::string name;
         std::getline(std::ifstream(dir + "/comm"), name);
-        std::string stat;
-        std::getline(std::ifstream(dir + "/stat"), stat);
-        // Fields after the parenthesised name: state is field 3, utime 14, stime 15.
-        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-        std::string field;
-        double ticks = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i)
-            if (i >= 14)
-                ticks += std::atof(field.c_str());
-        byName[name] += ticks / tick;
+        double nanoseconds = 0;
+        std::ifstream(dir + "/schedstat") >> nanoseconds;
+        byName[name] += nanoseconds / 1e9;
     }
     if (tasks)
         closedir(tasks);
@@ -215,20 +210,23 @@ private:
     Clock::time_point heardAt_;
 };
 
-int measureLatency(const char* file, int times)
+int measureLatency(const char* file, int times, const char* quiet)
 {
     MainDialog* dialog = openMainDialog();
-    putPlaylist(trackList(*dialog), {file, file});
+    putPlaylist(trackList(*dialog), {file, quiet != nullptr ? quiet : file});
     MonitorListener monitor;
     runEventsFor(1000);
     std::vector<double> delays;
     for (int i = 0; i < times; ++i)
     {
-        pressButton(*dialog, ID_BSTOP);
+        if (quiet != nullptr)
+            chooseTrack(trackList(*dialog), 1);
+        else
+            pressButton(*dialog, ID_BSTOP);
         runEventsFor(400);  // silence at the sink before the next choice
         monitor.arm();
         const auto chosenAt = Clock::now();
-        chooseTrack(trackList(*dialog), i % 2);
+        chooseTrack(trackList(*dialog), quiet != nullptr ? 0 : i % 2);
         Clock::time_point heardAt;
         if (!runEventsUntil([&] { return monitor.heard(heardAt); }, 3000))
         {
@@ -274,9 +272,9 @@ int measureChoices(const char* file, int times)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc != 4 && !(argc == 5 && std::strcmp(argv[1], "latency") == 0))
     {
-        std::fprintf(stderr, "usage: %s cpu|latency|choices FILE|- N\n", argv[0]);
+        std::fprintf(stderr, "usage: %s cpu|latency|choices FILE|- N [QUIET]\n", argv[0]);
         return 2;
     }
     wxApp::SetInstance(new BenchApp);
@@ -296,7 +294,7 @@ int main(int argc, char** argv)
     if (mode == "cpu")
         result = measureCpu(argv[2], n);
     else if (mode == "latency")
-        result = measureLatency(argv[2], n);
+        result = measureLatency(argv[2], n, argc == 5 ? argv[4] : nullptr);
     else if (mode == "choices")
         result = measureChoices(argv[2], n);
     // The window and the engine go with the process.
