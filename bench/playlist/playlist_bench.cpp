@@ -1,13 +1,16 @@
 // Drives the real main window for the playlist figures (run.sh runs it):
 //   playlist_bench FILE RUNS
-// For each of RUNS rounds, side by side on the same file:
+// For each of RUNS rounds (after two that are not counted), side by side on
+// the same file:
 //   - the file read twice alone: two passes of std::getline over an
 //     ifstream (count, then keep every line), and two passes of plain read()
 //     calls over its bytes;
 //   - the two passes that build `playlist`, alone;
 //   - a press of "Plik playlisty" from the dialog's OK (the answer is given
 //     at once) to the filled track list, and until the window has handled
-//     what the load left it to do;
+//     what the load left it to do; also the whole press, which includes what
+//     the handler does before it shows the dialog (releasing the previous
+//     playlist, making the dialog on the first press);
 // then, once, the drop-down of the loaded list: from the click that opens it
 // to its first drawing, and from the End key to the last title in view.
 #include <fcntl.h>
@@ -51,10 +54,13 @@ public:
 };
 
 std::string playlistPath;
+// When the stand-in for the dialog answered OK last.
+Clock::time_point okAt;
 
 bool answerAtOnce(wxFileDialog&, wxString& path)
 {
     path = wxString::FromUTF8(playlistPath.c_str());
+    okAt = Clock::now();
     return true;
 }
 
@@ -133,31 +139,54 @@ int measure(int runs)
     wxButton* button = control<wxButton>(*dialog, ID_BPLAYLISTA);
     wxComboBox* list = control<wxComboBox>(*dialog, ID_CBLISTA);
 
-    std::vector<double> getline, raw, passes, load, settled;
+    std::vector<double> getline, raw, passes, press, load, settled;
+    double firstLoad = 0;
+    double firstPress = 0;
     std::size_t lines = 0;
-    for (int run = 0; run < runs; ++run)
+    // The first rounds of a fresh process run slower while its heap grows
+    // and its pages are touched for the first time, the reading's rounds
+    // after the first loads most of all; they would favour the window's
+    // figures over the reading's, so they are not counted. The first press
+    // is reported apart.
+    const int untimedRounds = 2;
+    for (int run = -untimedRounds; run < runs; ++run)
     {
         Clock::time_point start = Clock::now();
         lines = readTwiceWithGetline(playlistPath);
-        getline.push_back(millisecondsSince(start));
+        const double getlineMs = millisecondsSince(start);
 
         start = Clock::now();
         readTwiceRaw(playlistPath);
-        raw.push_back(millisecondsSince(start));
+        const double rawMs = millisecondsSince(start);
 
         // The two passes that fill `playlist`, without the window.
         releasePlaylist();
         start = Clock::now();
         loadPlaylistFile(playlistPath);
-        passes.push_back(millisecondsSince(start));
+        const double passesMs = millisecondsSince(start);
 
         start = Clock::now();
         gtk_button_clicked(GTK_BUTTON(button->GetHandle()));
-        load.push_back(millisecondsSince(start));
+        const double pressMs = millisecondsSince(start);
+        const double loadMs = millisecondsSince(okAt);
         while (gtk_events_pending())
             gtk_main_iteration();
         wxTheApp->ProcessPendingEvents();
-        settled.push_back(millisecondsSince(start));
+        const double settledMs = millisecondsSince(okAt);
+
+        if (run == -untimedRounds)
+        {
+            firstLoad = loadMs;
+            firstPress = pressMs;
+        }
+        if (run < 0)
+            continue;
+        getline.push_back(getlineMs);
+        raw.push_back(rawMs);
+        passes.push_back(passesMs);
+        press.push_back(pressMs);
+        load.push_back(loadMs);
+        settled.push_back(settledMs);
     }
     if (list->GetCount() != lines || playlistSize != lines)
     {
@@ -168,8 +197,10 @@ int measure(int runs)
     std::printf("read_twice_getline_ms %.1f\n", median(getline));
     std::printf("read_twice_raw_ms %.1f\n", median(raw));
     std::printf("passes_ms %.1f\n", median(passes));
-    std::printf("first_load_ms %.1f\n", load.front());
+    std::printf("first_load_ms %.1f\n", firstLoad);
+    std::printf("first_press_ms %.1f\n", firstPress);
     std::printf("load_ms %.1f\n", median(load));
+    std::printf("press_ms %.1f\n", median(press));
     std::printf("load_settled_ms %.1f\n", median(settled));
 
     // The drop-down, opened with a click as a user opens it.

@@ -30,6 +30,7 @@ awk '
     printf "reading the file twice alone: %.1f ms with std::getline, %.1f ms as bytes\n", v["read_twice_getline_ms"], v["read_twice_raw_ms"]
     printf "load from OK to the filled list (median, replacing the same list): %.1f ms (target < 1000) %s\n", v["load_ms"], (v["load_ms"] < 1000 ? "met" : "NOT MET")
     printf "  the first load, into the list as the window opens: %.1f ms\n", v["first_load_ms"]
+    printf "  the whole press, with what comes before the dialog (the previous list released; the dialog made on the first press): %.1f ms, first %.1f ms\n", v["press_ms"], v["first_press_ms"]
     printf "  of which the two passes building the playlist: %.1f ms\n", v["passes_ms"]
     printf "  until the window is idle again: %.1f ms\n", v["load_settled_ms"]
     r = v["load_ms"] / v["read_twice_getline_ms"]
