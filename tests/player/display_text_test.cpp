@@ -53,6 +53,18 @@ TEST(DisplayText, ValidUtf8IsToldFromTheRest)
     EXPECT_FALSE(isValidUtf8("\xE2\x28\xAC"));
 }
 
+// A long list is shown through one conversion buffer: each text is whole
+// and no longer than its own, whatever the buffer held before.
+TEST(DisplayText, OneBufferServesTextAfterText)
+{
+    std::string converted;
+    EXPECT_STREQ(displayTextOf("\xA3\xF3\x64\x9F \xB3\xB9ka d\xB3uga", converted),
+                 "\xC5\x81\xC3\xB3\x64\xC5\xBA \xC5\x82\xC4\x85ka d\xC5\x82uga");
+    EXPECT_STREQ(displayTextOf("\xF3", converted), "\xC3\xB3");
+    EXPECT_STREQ(displayTextOf("abc", converted), "abc");
+    EXPECT_STREQ(displayTextOf("x\0\xF3"s, converted), "x");
+}
+
 // Every assigned Windows-1250 byte decodes as the C library's converter
 // decodes it.
 TEST(DisplayText, Windows1250TableMatchesTheSystemConverter)

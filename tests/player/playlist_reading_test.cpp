@@ -99,6 +99,22 @@ TEST(PlaylistFileReadingLarge, CarriageReturnAndLineFeedSplitAcrossReadsMakeOneL
     EXPECT_THAT(linesOf(file.path()), ElementsAreArray({lone + "\ry"}));
 }
 
+TEST(PlaylistFileReadingLarge, CtrlZInALaterBlockEndsTheTextThere)
+{
+    // Ctrl-Z as the first byte of the second block: the open line before it
+    // is a line, and nothing after it counts.
+    const std::string open(65536, 'x');
+    ScratchFile atBoundary(open + "\x1A" + "y\nz\n");
+    EXPECT_THAT(linesOf(atBoundary.path()), ElementsAreArray({open}));
+    EXPECT_EQ(countPlaylistLines(atBoundary.path()), 1u);
+
+    // Right after a line feed, deep in the second block: no further line.
+    const std::string closed(70000, 'x');
+    ScratchFile inside(closed + "\n" + "\x1A" + "y\n");
+    EXPECT_THAT(linesOf(inside.path()), ElementsAreArray({closed}));
+    EXPECT_EQ(countPlaylistLines(inside.path()), 1u);
+}
+
 TEST(PlaylistFileReadingLarge, LongLinesAndManyLinesReadWhole)
 {
     const std::string longLine(300000, 'q');

@@ -150,6 +150,20 @@ TEST_F(TrackList, FillingKeepsWxsViewOfTheItemsRight)
     EXPECT_TRUE(recorder.numbers.empty()) << "filling or clearing raised a selection event";
 }
 
+// The replaced list is freed only after the new one is in place, and then
+// surely: a long playlist loaded again and again must not pile up.
+TEST_F(TrackList, TheReplacedListIsFreedOnceTheWindowIsIdle)
+{
+    load({"a", "b"});
+    gpointer replaced = gtk_combo_box_get_model(combo);
+    g_object_add_weak_pointer(G_OBJECT(replaced), &replaced);
+    load({"c"});
+    EXPECT_EQ(list->GetString(0), wxT("c"));
+    EXPECT_TRUE(runEventsUntil([&replaced] { return replaced == nullptr; })) << "the replaced list was never freed";
+    if (replaced)
+        g_object_remove_weak_pointer(G_OBJECT(replaced), &replaced);
+}
+
 TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
 {
     load({"a", "b", "c"});
