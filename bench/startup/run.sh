@@ -11,38 +11,66 @@ runs="${MOLVIK_BENCH_RUNS:-21}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# For comparison: molvik without a sound server (PULSE_SERVER pointing
-# nowhere), and the bare program with an open-file dialog like molvik's.
-cat >"$work/molvik-silent" <<SCRIPT
-#!/bin/sh
-PULSE_SERVER=unix:/nonexistent/molvik-bench exec "$build/molvik"
-SCRIPT
+# For comparison: the bare program with molvik's audio engine (its libraries
+# and its creation before main), the bare program with an open-file dialog
+# made at start as molvik once did, and molvik without a sound server
+# (PULSE_SERVER pointing nowhere).
 cat >"$work/bare-files" <<SCRIPT
 #!/bin/sh
 exec "$build/bench/startup/bare_dialog" --with-file-dialog
+SCRIPT
+cat >"$work/molvik-silent" <<SCRIPT
+#!/bin/sh
+PULSE_SERVER=unix:/nonexistent/molvik-bench exec "$build/molvik"
 SCRIPT
 chmod +x "$work/molvik-silent" "$work/bare-files"
 
 # One round to warm the caches, not counted.
 "$build/bench/startup/startup_bench" 1 bare="$build/bench/startup/bare_dialog" molvik="$build/molvik" >/dev/null
+# The programs take turns, one run of each per round, so that a busy spell of
+# the machine falls on all of them alike.
 "$build/bench/startup/startup_bench" "$runs" bare="$build/bench/startup/bare_dialog" \
-  molvik="$build/molvik" silent="$work/molvik-silent" files="$work/bare-files" >"$work/runs.txt"
+  engine="$build/bench/startup/bare_dialog_engine" files="$work/bare-files" \
+  molvik="$build/molvik" silent="$work/molvik-silent" >"$work/runs.txt"
 
 if grep -q timeout "$work/runs.txt"; then
   echo "some runs timed out:"; grep timeout "$work/runs.txt"
 fi
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-figure() { grep "^$1 [0-9]" "$work/runs.txt" | awk "{ print \$$2 }" | median; }
 
-bare_ms=$(figure bare 2); molvik_ms=$(figure molvik 2); silent_ms=$(figure silent 2)
-files_ms=$(figure files 2)
-bare_kb=$(figure bare 3); molvik_kb=$(figure molvik 3); silent_kb=$(figure silent 3); files_kb=$(figure files 3)
-echo "-- start-up to window mapped, median of $runs runs (ms); peak memory, median max RSS (kB)"
-printf '%-34s %8s ms %8s kB\n' "bare wxDialog" "$bare_ms" "$bare_kb"
-printf '%-34s %8s ms %8s kB\n' "bare wxDialog + open-file dialog" "$files_ms" "$files_kb"
-printf '%-34s %8s ms %8s kB\n' "molvik (sound server)" "$molvik_ms" "$molvik_kb"
-printf '%-34s %8s ms %8s kB\n' "molvik (no sound server)" "$silent_ms" "$silent_kb"
-awk -v m="$molvik_ms" -v b="$bare_ms" -v mk="$molvik_kb" -v bk="$bare_kb" 'BEGIN {
+# quartiles NAME COLUMN: the 25th, 50th and 75th percentile of one figure.
+quartiles() {
+  grep "^$1 [0-9]" "$work/runs.txt" | awk "{ print \$$2 }" | sort -g | awk '
+    function at(p,  i) { i = 1 + p * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+    { v[NR] = $1 }
+    END { if (NR) printf "%.1f %.1f %.1f\n", at(0.25), at(0.5), at(0.75); else print "0 0 0" }'
+}
+read -r _ bare_ms _ < <(quartiles bare 2)
+read -r _ bare_kb _ < <(quartiles bare 3)
+
+echo "-- start-up to window mapped and peak memory (max RSS), $runs runs each"
+echo "   median [25th - 75th percentile], and the median against the bare program's"
+row() {
+  read -r t1 t2 t3 < <(quartiles "$1" 2)
+  read -r m1 m2 m3 < <(quartiles "$1" 3)
+  awk -v label="$2" -v t1="$t1" -v t2="$t2" -v t3="$t3" -v m1="$m1" -v m2="$m2" -v m3="$m3" \
+      -v bt="$bare_ms" -v bm="$bare_kb" 'BEGIN {
+    printf "%-32s %7.1f ms [%6.1f - %6.1f] %5.2fx   %6.1f MB [%5.1f - %5.1f] %5.2fx\n",
+           label, t2, t1, t3, t2 / bt, m2 / 1024, m1 / 1024, m3 / 1024, m2 / bm }'
+}
+row bare "bare wxDialog"
+row engine "bare + molvik's audio engine"
+row files "bare + open-file dialog at start"
+row molvik "molvik (sound server)"
+row silent "molvik (no sound server)"
+
+read -r _ engine_ms _ < <(quartiles engine 2)
+read -r _ engine_kb _ < <(quartiles engine 3)
+read -r _ molvik_ms _ < <(quartiles molvik 2)
+read -r _ molvik_kb _ < <(quartiles molvik 3)
+awk -v m="$molvik_ms" -v b="$bare_ms" -v e="$engine_ms" -v mk="$molvik_kb" -v bk="$bare_kb" -v ek="$engine_kb" 'BEGIN {
+  printf "molvik over bare: %+.1f ms, of which audio layer %+.1f ms, window and controls %+.1f ms\n", m - b, e - b, m - e
+  printf "                  %+.1f MB, of which audio layer %+.1f MB, window and controls %+.1f MB\n",
+         (mk - bk) / 1024, (ek - bk) / 1024, (mk - ek) / 1024
   t = m / b; r = mk / bk
   printf "molvik / bare: start-up %.2fx (%s), peak memory %.2fx (%s); target 1.20x\n",
          t, t <= 1.2 ? "within" : "OVER", r, r <= 1.2 ? "within" : "OVER" }'
