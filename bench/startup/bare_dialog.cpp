@@ -1,7 +1,7 @@
 // The toolkit's floor: a wxWidgets program that shows one empty dialog of the
 // main window's size and ends when it is closed. With --with-file-dialog it
-// also creates an open-file dialog as the main window does, to show that
-// dialog's share of molvik's start-up.
+// also creates at start the open-file dialog that molvik makes only on the
+// first playlist load, to show what that dialog would cost every start.
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
