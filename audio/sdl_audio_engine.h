@@ -21,6 +21,8 @@ class SdlAudioSound;
 //
 // Each engine opens the device once more (SDL counts the openings); the
 // music channel and who holds it are shared by all engines of the process.
+// While no sound is heard (none started, paused, stopped) the device's
+// thread rests and costs no CPU; the next sound wakes it.
 class SdlAudioEngine final : public AudioEngine
 {
 public:
