@@ -40,12 +40,6 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 double cpuSeconds()
 {
     rusage usage{};
@@ -277,12 +271,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s cpu|latency|choices FILE|- N [QUIET]\n", argv[0]);
         return 2;
     }
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv))
+    if (!startBareGui(argv[0]))
         return 1;
-    wxTheApp->CallOnInit();
     if (soundEngine == nullptr)
     {
         std::fprintf(stderr, "no sound engine\n");

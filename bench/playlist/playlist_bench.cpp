@@ -47,12 +47,6 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 std::string playlistPath;
 // When the stand-in for the dialog answered OK last.
 Clock::time_point okAt;
@@ -246,12 +240,8 @@ int main(int argc, char** argv)
         return 2;
     }
     playlistPath = argv[1];
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv))
+    if (!startBareGui(argv[0]))
         return 1;
-    wxTheApp->CallOnInit();
     const int result = measure(std::max(1, std::atoi(argv[2])));
     std::fflush(stdout);
     // The window goes with the process.

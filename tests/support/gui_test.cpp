@@ -1,12 +1,33 @@
 #include "tests/support/gui_test.h"
 
 #include <wx/app.h>
+#include <wx/init.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
+
+namespace
+{
+class BareApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+}
+
+bool startBareGui(const char* programName)
+{
+    wxApp::SetInstance(new BareApp);
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(programName), nullptr};
+    if (!wxEntryStart(argc, argv))
+        return false;
+    wxTheApp->CallOnInit();
+    return true;
+}
 
 MainDialog* openMainDialog()
 {

@@ -38,6 +38,11 @@ public:
     static wxObjectEventFunction onWyslij() { return wxCommandEventHandler(MainDialog::bWyslijClick); }
 };
 
+// Starts wxWidgets on $DISPLAY with a bare application object and none of
+// the command line, as the tests and benchmarks drive the window themselves.
+// Returns false when the GUI cannot start.
+bool startBareGui(const char* programName);
+
 // Builds the main window exactly as the application does and shows it.
 MainDialog* openMainDialog();
 

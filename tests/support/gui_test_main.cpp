@@ -6,28 +6,17 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-namespace
-{
-class GuiTestApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-}
+#include "tests/support/gui_test.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 
-    wxApp::SetInstance(new GuiTestApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv))
+    if (!startBareGui(argv[0]))
     {
         std::fprintf(stderr, "cannot start the GUI (is DISPLAY set?)\n");
         return 1;
     }
-    wxTheApp->CallOnInit();
 
     const int result = RUN_ALL_TESTS();
 
