@@ -17,6 +17,7 @@ test_env_stop() {
   rm -rf "$scratch"
 }
 trap test_env_stop EXIT
+trap 'exit 130' INT TERM
 
 exec 5<> <(:)
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
@@ -31,6 +32,9 @@ pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-exit --disable-shm=
   --load="module-null-sink sink_name=spk rate=44100 channels=2" \
   --log-target=file:"$scratch/pulse.log" 2>>"$scratch/pulse.log"
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pa.sock"
+# The server daemonizes itself; stop it by its pid too, in case the
+# environment that --kill relies on is gone by then.
+[ -r "$XDG_RUNTIME_DIR/pulse/pid" ] && test_env_pids+=("$(cat "$XDG_RUNTIME_DIR/pulse/pid")")
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null || { echo "PulseAudio did not start"; cat "$scratch/pulse.log"; exit 1; }
 pactl set-default-sink spk
