@@ -9,7 +9,8 @@
 #include "player/playback_state.h"
 
 // Created before the entry point, so the engine exists before any window.
-// Without a sound device this is null and the player stays silent.
+// Without a sound device every play() yields no sound and the player stays
+// silent.
 AudioEngine* soundEngine = createAudioEngine();
 
 BEGIN_EVENT_TABLE(MainDialog, wxDialog)

@@ -41,8 +41,9 @@ public:
                              int streamMode) = 0;
 };
 
-// Creates the engine on the default sound device, or returns null when no
-// device can be had. SIGINT and SIGTERM keep their usual effect.
+// Creates the engine for the default sound device, which it opens on its
+// first play(); when no device can be had then, that play() and every later
+// one return null. SIGINT and SIGTERM keep their usual effect.
 AudioEngine* createAudioEngine();
 
 #endif

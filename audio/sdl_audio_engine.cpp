@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include <alsa/asoundlib.h>
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "audio/mpeg_check.h"
+#include "audio/sdl_library.h"
 
 namespace
 {
+
+// Set by the first engine that opens the device; every sound comes from an
+// engine, so a sound always finds it set.
+const SdlLibrary* sdl = nullptr;
 
 // The sound that holds SDL_mixer's one music channel, whichever engine
 // started it; null when none does.
@@ -29,7 +30,7 @@ std::vector<SDL_AudioDeviceID> openDevices()
 {
     std::vector<SDL_AudioDeviceID> open;
     for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+        if (sdl->SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
             open.push_back(id);
     return open;
 }
@@ -45,9 +46,9 @@ void restDevice(bool rest)
     if (mixerDevice == 0 || rest == deviceResting)
         return;
     if (rest)
-        SDL_LockAudioDevice(mixerDevice);
+        sdl->SDL_LockAudioDevice(mixerDevice);
     else
-        SDL_UnlockAudioDevice(mixerDevice);
+        sdl->SDL_UnlockAudioDevice(mixerDevice);
     deviceResting = rest;
 }
 
@@ -55,7 +56,7 @@ void restDevice(bool rest)
 // that holds the channel paused, or a sound that is not looped at its end.
 void restDeviceWhileSilent()
 {
-    restDevice(channelHolder == nullptr || Mix_PausedMusic() != 0 || Mix_PlayingMusic() == 0);
+    restDevice(channelHolder == nullptr || sdl->Mix_PausedMusic() != 0 || sdl->Mix_PlayingMusic() == 0);
 }
 
 // A plain, non-empty file: a directory, a pipe or a device could block or
@@ -87,11 +88,11 @@ public:
         if (channelHolder != nullptr)
             channelHolder->release();
         // The channel's pause flag may outlive the sound it was set for.
-        Mix_ResumeMusic();
-        if (Mix_PlayMusic(music_, looped ? -1 : 1) != 0)
+        sdl->Mix_ResumeMusic();
+        if (sdl->Mix_PlayMusic(music_, looped ? -1 : 1) != 0)
             return false;
         if (startPaused)
-            Mix_PauseMusic();
+            sdl->Mix_PauseMusic();
         channelHolder = this;
         restDeviceWhileSilent();
         return true;
@@ -102,13 +103,13 @@ public:
         if (!holdsChannel())
             return;
         if (paused)
-            Mix_PauseMusic();
+            sdl->Mix_PauseMusic();
         else
-            Mix_ResumeMusic();
+            sdl->Mix_ResumeMusic();
         restDeviceWhileSilent();
     }
 
-    bool isPaused() override { return holdsChannel() && Mix_PausedMusic() != 0; }
+    bool isPaused() override { return holdsChannel() && sdl->Mix_PausedMusic() != 0; }
 
     void stop() override { release(); }
 
@@ -118,7 +119,7 @@ public:
             return 0;
         // The decoder's position within the file: it goes back to the start
         // at every loop and stands still while the channel is paused.
-        const double seconds = Mix_GetMusicPosition(music_);
+        const double seconds = sdl->Mix_GetMusicPosition(music_);
         if (!(seconds > 0.0))
             return 0;
         const double milliseconds = seconds * 1000.0;
@@ -135,11 +136,11 @@ private:
         if (music_ == nullptr)
             return;
         if (channelHolder == this) {
-            Mix_HaltMusic();
+            sdl->Mix_HaltMusic();
             channelHolder = nullptr;
             restDeviceWhileSilent();
         }
-        Mix_FreeMusic(music_);
+        sdl->Mix_FreeMusic(music_);
         music_ = nullptr;
     }
 
@@ -148,11 +149,14 @@ private:
 
 SdlAudioEngine* SdlAudioEngine::open()
 {
+    sdl = sdlLibrary();
+    if (sdl == nullptr)
+        return nullptr;
     // Otherwise SDL catches SIGINT and SIGTERM, and the program would no
     // longer end on them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    snd_lib_error_set_handler(ignoreAlsaError);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->snd_lib_error_set_handler(ignoreAlsaError);
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     const bool firstOpening = mixerDevice == 0;
     const std::vector<SDL_AudioDeviceID> openBefore = openDevices();
@@ -162,8 +166,8 @@ SdlAudioEngine* SdlAudioEngine::open()
     // Measured on PulseAudio: 1280 frames (29 ms at 44.1 kHz) are heard
     // 31 ms after play() with 3 wake-ups per buffer; 1024 frames, 36 ms and
     // a third more wake-ups; 1536 frames, 48 ms.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1280) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1280) != 0) {
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     // SDL_mixer does not say which device it opened: the one that is new.
@@ -181,15 +185,15 @@ SdlAudioEngine::~SdlAudioEngine()
     sounds_.clear();
     // Closing the device waits for its thread, which must not wait for us.
     restDevice(false);
-    Mix_CloseAudio();
+    sdl->Mix_CloseAudio();
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0)
+    if (sdl->Mix_QuerySpec(&frequency, &format, &channels) == 0)
         mixerDevice = 0;
     else
         restDeviceWhileSilent();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioSound* SdlAudioEngine::play(const char* path, bool looped, bool startPaused, bool /*track*/,
@@ -199,7 +203,7 @@ AudioSound* SdlAudioEngine::play(const char* path, bool looped, bool startPaused
         return nullptr;
     if (isNamedAsMpegAudio(path) && !holdsMpegAudio(path))
         return nullptr;
-    Mix_Music* music = Mix_LoadMUS(path);
+    Mix_Music* music = sdl->Mix_LoadMUS(path);
     if (music == nullptr)
         return nullptr;
     auto sound = std::make_unique<SdlAudioSound>(music);
@@ -211,7 +215,35 @@ AudioSound* SdlAudioEngine::play(const char* path, bool looped, bool startPaused
     return sounds_.back().get();
 }
 
+namespace
+{
+
+// The engine the program creates before its window. Opening the device means
+// loading SDL and its libraries, starting SDL's audio and connecting to the
+// sound server, which would take a third of the window's start and a sixth of
+// its memory, and hold a stream on the server, for a user who may never play
+// a sound. That happens on the first play() instead; its outcome holds for
+// the rest of the process, as a device opened at start would.
+class OnDemandAudioEngine final : public AudioEngine
+{
+public:
+    AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) override
+    {
+        if (!openTried_) {
+            openTried_ = true;
+            device_.reset(SdlAudioEngine::open());
+        }
+        return device_ ? device_->play(path, looped, startPaused, track, streamMode) : nullptr;
+    }
+
+private:
+    bool openTried_ = false;
+    std::unique_ptr<SdlAudioEngine> device_;
+};
+
+} // namespace
+
 AudioEngine* createAudioEngine()
 {
-    return SdlAudioEngine::open();
+    return new OnDemandAudioEngine();
 }

@@ -1,9 +1,14 @@
 // Times the engine's creation and play() calls.
-//   audio_bench create               creates one engine; prints the time in ms
-//   audio_bench play RUNS FILE...    plays each file RUNS times, each play
-//                                    replacing the previous sound as the
-//                                    program does; prints per file the first,
-//                                    the median and the largest time in ms
+//   audio_bench create FILE          creates one engine and plays FILE once:
+//                                    prints the creation's time and the first
+//                                    play()'s, which opens the sound device,
+//                                    in ms
+//   audio_bench play RUNS FILE...    opens the device with a first play of
+//                                    the first FILE, then plays each file RUNS
+//                                    times, each play replacing the previous
+//                                    sound as the program does; prints per
+//                                    file the first, the median and the
+//                                    largest time in ms
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,25 +39,29 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "create") == 0) {
-        const Clock::time_point start = Clock::now();
+    if (argc == 3 && std::strcmp(argv[1], "create") == 0) {
+        Clock::time_point start = Clock::now();
         AudioEngine* engine = createAudioEngine();
-        const double elapsed = millisecondsSince(start);
-        if (engine == nullptr) {
-            std::fprintf(stderr, "no sound device\n");
+        const double creation = millisecondsSince(start);
+        start = Clock::now();
+        AudioSound* sound = engine->play(argv[2], true, false, true, 0);
+        const double firstPlay = millisecondsSince(start);
+        if (sound == nullptr) {
+            std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[2]);
             return 1;
         }
-        std::printf("%.3f\n", elapsed);
+        sound->stop();
+        std::printf("%.3f %.3f\n", creation, firstPlay);
         return 0;
     }
     if (argc >= 4 && std::strcmp(argv[1], "play") == 0) {
         const int runs = std::atoi(argv[2]);
         AudioEngine* engine = createAudioEngine();
-        if (engine == nullptr || runs < 1) {
-            std::fprintf(stderr, "no sound device\n");
+        AudioSound* sound = engine->play(argv[3], true, false, true, 0);
+        if (sound == nullptr || runs < 1) {
+            std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[3]);
             return 1;
         }
-        AudioSound* sound = nullptr;
         for (int file = 3; file < argc; ++file) {
             std::vector<double> times;
             for (int run = 0; run < runs; ++run) {
@@ -73,6 +82,6 @@ int main(int argc, char** argv)
             sound->stop();
         return 0;
     }
-    std::fprintf(stderr, "usage: audio_bench create | audio_bench play RUNS FILE...\n");
+    std::fprintf(stderr, "usage: audio_bench create FILE | audio_bench play RUNS FILE...\n");
     return 2;
 }

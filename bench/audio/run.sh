@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Audio engine figures, on the test sound server (scripts/bench.sh sets it up
-# and MOLVIK_BUILD): the engine's creation, each in a fresh process, and a
-# play() call for each format on a three-minute track; medians of several runs.
+# and MOLVIK_BUILD): the engine's creation and its first play(), which opens
+# the sound device, each in a fresh process, and a play() call for each format
+# on a three-minute track; medians of several runs.
 # MOLVIK_BENCH_RUNS sets the number of runs (default 15).
 set -euo pipefail
 bench="$MOLVIK_BUILD/bench/audio/audio_bench"
@@ -11,16 +12,21 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "-- engine creation, ${runs} fresh processes (ms)"
-for _ in $(seq "$runs"); do "$bench" create; done >"$work/create.txt"
-echo "median $(median <"$work/create.txt")  min $(sort -g "$work/create.txt" | head -n1)  max $(sort -g "$work/create.txt" | tail -n1)"
-
 # Three minutes of stereo noise under a tone: tracks of the usual length.
 sox -q -n -r 44100 -c 2 -b 16 "$work/track.wav" synth 180 pinknoise vol 0.3 : synth 180 sine 440 vol 0.2
 lame --quiet -b 192 "$work/track.wav" "$work/track.mp3"
 lame --quiet -V 2 "$work/track.wav" "$work/track-vbr.mp3"
 oggenc -Q -q 5 -o "$work/track.ogg" "$work/track.wav"
 flac -s -o "$work/track.flac" "$work/track.wav"
+
+echo "-- engine creation and its first play() (an MP3), ${runs} fresh processes (ms)"
+for _ in $(seq "$runs"); do "$bench" create "$work/track.mp3"; done >"$work/create.txt"
+for column in 1 2; do
+  figures=$(awk -v c="$column" '{ print $c }' "$work/create.txt")
+  label=$([ "$column" = 1 ] && echo "creation" || echo "first play")
+  printf '%-11s median %s  min %s  max %s\n' "$label" "$(median <<<"$figures")" \
+    "$(sort -g <<<"$figures" | head -n1)" "$(sort -g <<<"$figures" | tail -n1)"
+done
 
 echo "-- play() of a three-minute track, ${runs} runs each (ms): first median max"
 (cd "$work" && "$bench" play "$runs" track.mp3 track-vbr.mp3 track.ogg track.flac track.wav)

@@ -82,9 +82,10 @@ protected:
             ASSERT_TRUE(writeToneFile(path(tone.file), tone.hz, 1.0)) << tone.file;
         ASSERT_TRUE(writeToneFile(path(longTone.file), longTone.hz, 4.0));
         // One engine for the process, as the program has; every suite of
-        // this file comes here.
+        // this file comes here. The engine behind the program's, which opens
+        // it on the first play, is tried in a process of its own below.
         if (engine == nullptr)
-            engine = createAudioEngine();
+            engine = SdlAudioEngine::open();
     }
 
     static void TearDownTestSuite() { fs::remove_all(directory); }
@@ -440,35 +441,59 @@ TEST_F(AudioEngineTest, TheDeviceMixesOnlyWhileASoundIsHeard)
     expectTone(recordSink(0.5).measure(0.1), tones[1].hz);
 }
 
-// Runs engine_child with `mode` and the given PULSE_SERVER; returns its wait
-// status and what it printed on stdout and stderr.
+// Runs engine_child with `mode` on a one-second tone and the given
+// PULSE_SERVER; returns its wait status and what it printed on stdout and
+// stderr.
 int runEngineChild(const char* mode, const std::string& pulseServer, std::string& printed)
 {
+    char pattern[] = "/tmp/molvik-engine-child-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr)
+        return -1;
+    const std::string tone = std::string(pattern) + "/tone.ogg";
+    if (!writeToneFile(tone, 440, 1.0))
+        return -1;
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::strncmp(*entry, "PULSE_SERVER=", 13) != 0)
             environment.emplace_back(*entry);
     }
     environment.push_back("PULSE_SERVER=" + pulseServer);
-    return runProgram({MOLVIK_ENGINE_CHILD, mode}, printed, &environment);
+    const int status = runProgram({MOLVIK_ENGINE_CHILD, mode, tone}, printed, &environment);
+    fs::remove_all(pattern);
+    return status;
 }
 
-TEST(AudioEngineCreation, WithoutASoundServerThereIsNoEngineNoCrashAndNoPrintout)
-{
-    std::string printed;
-    const int status = runEngineChild("create", "unix:/nonexistent/molvik/pa.sock", printed);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(printed, "none\n");
-}
-
-TEST(AudioEngineCreation, LeavesSigtermToEndTheProcess)
+std::string testServer()
 {
     const char* server = std::getenv("PULSE_SERVER");
-    ASSERT_NE(server, nullptr);
+    return server != nullptr ? server : "";
+}
+
+TEST(ProgramEngine, LoadsNoSoundLibraryUntilTheFirstPlayThenPlays)
+{
+    ASSERT_FALSE(testServer().empty());
     std::string printed;
-    const int status = runEngineChild("sigterm", server, printed);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    const int status = runEngineChild("play", testServer(), printed);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(printed, "not loaded\nsound\nloaded\nplaying\nsound\nloaded\nplaying\n");
+}
+
+TEST(ProgramEngine, WithoutASoundServerEveryPlayYieldsNoSoundNoCrashAndNoPrintout)
+{
+    std::string printed;
+    const int status = runEngineChild("play", "unix:/nonexistent/molvik/pa.sock", printed);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(printed, "not loaded\nnone\nloaded\nnone\nloaded\n");
+}
+
+TEST(ProgramEngine, LeavesSigtermToEndTheProcessOnceItPlays)
+{
+    ASSERT_FALSE(testServer().empty());
+    std::string printed;
+    const int status = runEngineChild("sigterm", testServer(), printed);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status) << ": " << printed;
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
