@@ -39,6 +39,10 @@ public:
     // `streamMode` (always true and 0 here) change nothing.
     virtual AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
                              int streamMode) = 0;
+
+    // Starts getting the sound device ready in the background and returns at
+    // once, so that a play() that follows is quick. play() does not need it.
+    virtual void prepare() {}
 };
 
 // Creates the engine for the default sound device, which it opens on its

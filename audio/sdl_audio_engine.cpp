@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include "audio/mpeg_check.h"
@@ -147,17 +148,25 @@ private:
     Mix_Music* music_;
 };
 
-SdlAudioEngine* SdlAudioEngine::open()
+bool SdlAudioEngine::startAudio()
 {
-    sdl = sdlLibrary();
-    if (sdl == nullptr)
-        return nullptr;
+    const SdlLibrary* library = sdlLibrary();
+    if (library == nullptr)
+        return false;
     // Otherwise SDL catches SIGINT and SIGTERM, and the program would no
     // longer end on them.
-    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl->snd_lib_error_set_handler(ignoreAlsaError);
-    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    library->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    library->snd_lib_error_set_handler(ignoreAlsaError);
+    // SDL counts its starts: every start is matched by one SDL_QuitSubSystem,
+    // or kept for the process.
+    return library->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+SdlAudioEngine* SdlAudioEngine::open()
+{
+    if (!startAudio())
         return nullptr;
+    sdl = sdlLibrary();
     const bool firstOpening = mixerDevice == 0;
     const std::vector<SDL_AudioDeviceID> openBefore = openDevices();
     // The size of the device's buffer sets how soon a sound that takes over
@@ -222,22 +231,36 @@ namespace
 // loading SDL and its libraries, starting SDL's audio and connecting to the
 // sound server, which would take a third of the window's start and a sixth of
 // its memory, and hold a stream on the server, for a user who may never play
-// a sound. That happens on the first play() instead; its outcome holds for
-// the rest of the process, as a device opened at start would.
+// a sound. It is opened on the first play() instead, after getting ready in
+// the background from prepare() on; the outcome holds for the rest of the
+// process, as for a device opened at start.
 class OnDemandAudioEngine final : public AudioEngine
 {
 public:
+    void prepare() override
+    {
+        if (!openTried_ && !started_.valid())
+            started_ = std::async(std::launch::async, &SdlAudioEngine::startAudio);
+    }
+
     AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) override
     {
         if (!openTried_) {
             openTried_ = true;
-            device_.reset(SdlAudioEngine::open());
+            // The rest of the opening runs here: the device's lock, which
+            // keeps it at rest, belongs to this thread. The start that
+            // prepare() began stays counted for the process.
+            const bool started = !started_.valid() || started_.get();
+            if (started)
+                device_.reset(SdlAudioEngine::open());
         }
         return device_ ? device_->play(path, looped, startPaused, track, streamMode) : nullptr;
     }
 
 private:
     bool openTried_ = false;
+    // The start that prepare() began; destroying it waits for its end.
+    std::future<bool> started_;
     std::unique_ptr<SdlAudioEngine> device_;
 };
 

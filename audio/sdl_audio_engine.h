@@ -28,6 +28,11 @@ class SdlAudioEngine final : public AudioEngine
 public:
     static constexpr std::size_t keptSounds = 3;
 
+    // Loads SDL and starts its audio: most of the time that open() takes,
+    // which may be spent ahead of it on any thread. False when no sound
+    // device can be had.
+    static bool startAudio();
+
     // Opens the default sound device; null when none can be had.
     static SdlAudioEngine* open();
 

@@ -6,7 +6,9 @@
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 
+#include "audio/audio_engine.h"
 #include "player/display_text.h"
+#include "player/playback_state.h"
 #include "player/playlist.h"
 #include "player/playlist_chooser.h"
 #include "player/playlist_names.h"
@@ -15,6 +17,10 @@
 void MainDialog::bPlaylistaClick(wxCommandEvent& WXUNUSED(event))
 {
     releasePlaylist();
+    // A play can follow only a load: the sound device gets ready while the
+    // user chooses, and the first track then starts at once.
+    if (soundEngine != nullptr)
+        soundEngine->prepare();
 
     const std::string path = choosePlaylistPath(GetOpenFileDialog());
 

@@ -3,6 +3,9 @@
 //                                    prints the creation's time and the first
 //                                    play()'s, which opens the sound device,
 //                                    in ms
+//   audio_bench prepared FILE        the same with prepare() asked a second
+//                                    before the first play(): prints the time
+//                                    of prepare() and of that play() in ms
 //   audio_bench play RUNS FILE...    opens the device with a first play of
 //                                    the first FILE, then plays each file RUNS
 //                                    times, each play replacing the previous
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "audio/audio_engine.h"
@@ -54,6 +58,23 @@ int main(int argc, char** argv)
         std::printf("%.3f %.3f\n", creation, firstPlay);
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "prepared") == 0) {
+        AudioEngine* engine = createAudioEngine();
+        Clock::time_point start = Clock::now();
+        engine->prepare();
+        const double prepare = millisecondsSince(start);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        start = Clock::now();
+        AudioSound* sound = engine->play(argv[2], true, false, true, 0);
+        const double firstPlay = millisecondsSince(start);
+        if (sound == nullptr) {
+            std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[2]);
+            return 1;
+        }
+        sound->stop();
+        std::printf("%.3f %.3f\n", prepare, firstPlay);
+        return 0;
+    }
     if (argc >= 4 && std::strcmp(argv[1], "play") == 0) {
         const int runs = std::atoi(argv[2]);
         AudioEngine* engine = createAudioEngine();
@@ -82,6 +103,6 @@ int main(int argc, char** argv)
             sound->stop();
         return 0;
     }
-    std::fprintf(stderr, "usage: audio_bench create FILE | audio_bench play RUNS FILE...\n");
+    std::fprintf(stderr, "usage: audio_bench create|prepared FILE | audio_bench play RUNS FILE...\n");
     return 2;
 }

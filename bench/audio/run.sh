@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Audio engine figures, on the test sound server (scripts/bench.sh sets it up
 # and MOLVIK_BUILD): the engine's creation and its first play(), which opens
-# the sound device, each in a fresh process, and a play() call for each format
-# on a three-minute track; medians of several runs.
+# the sound device, without and after prepare(), each in a fresh process, and
+# a play() call for each format on a three-minute track; medians of several
+# runs.
 # MOLVIK_BENCH_RUNS sets the number of runs (default 15).
 set -euo pipefail
 bench="$MOLVIK_BUILD/bench/audio/audio_bench"
@@ -19,14 +20,21 @@ lame --quiet -V 2 "$work/track.wav" "$work/track-vbr.mp3"
 oggenc -Q -q 5 -o "$work/track.ogg" "$work/track.wav"
 flac -s -o "$work/track.flac" "$work/track.wav"
 
-echo "-- engine creation and its first play() (an MP3), ${runs} fresh processes (ms)"
+# figures LABEL COLUMN FILE: median, min and max of one column.
+figures() {
+  local values
+  values=$(awk -v c="$2" '{ print $c }' "$3")
+  printf '%-40s median %s  min %s  max %s\n' "$1" "$(median <<<"$values")" \
+    "$(sort -g <<<"$values" | head -n1)" "$(sort -g <<<"$values" | tail -n1)"
+}
+
+echo "-- the program's engine, ${runs} fresh processes each (ms)"
 for _ in $(seq "$runs"); do "$bench" create "$work/track.mp3"; done >"$work/create.txt"
-for column in 1 2; do
-  figures=$(awk -v c="$column" '{ print $c }' "$work/create.txt")
-  label=$([ "$column" = 1 ] && echo "creation" || echo "first play")
-  printf '%-11s median %s  min %s  max %s\n' "$label" "$(median <<<"$figures")" \
-    "$(sort -g <<<"$figures" | head -n1)" "$(sort -g <<<"$figures" | tail -n1)"
-done
+for _ in $(seq "$runs"); do "$bench" prepared "$work/track.mp3"; done >"$work/prepared.txt"
+figures "creation" 1 "$work/create.txt"
+figures "first play() (opens the device)" 2 "$work/create.txt"
+figures "prepare()" 1 "$work/prepared.txt"
+figures "first play() a second after prepare()" 2 "$work/prepared.txt"
 
 echo "-- play() of a three-minute track, ${runs} runs each (ms): first median max"
 (cd "$work" && "$bench" play "$runs" track.mp3 track-vbr.mp3 track.ogg track.flac track.wav)

@@ -469,24 +469,44 @@ std::string testServer()
     return server != nullptr ? server : "";
 }
 
-TEST(ProgramEngine, LoadsNoSoundLibraryUntilTheFirstPlayThenPlays)
+struct ChildRun
 {
-    ASSERT_FALSE(testServer().empty());
-    std::string printed;
-    const int status = runEngineChild("play", testServer(), printed);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(printed, "not loaded\nsound\nloaded\nplaying\nsound\nloaded\nplaying\n");
+    const char* mode;
+    bool server;
+    const char* printed;
+};
+
+void PrintTo(const ChildRun& run, std::ostream* out)
+{
+    *out << run.mode << (run.server ? " with" : " without") << " a sound server";
 }
 
-TEST(ProgramEngine, WithoutASoundServerEveryPlayYieldsNoSoundNoCrashAndNoPrintout)
+class ProgramEngineRun : public ::testing::TestWithParam<ChildRun>
 {
+};
+
+// Nothing of SDL is loaded until the first play() or prepare(); the engine
+// plays from then on, or, without a sound server, yields no sound every time,
+// quietly.
+TEST_P(ProgramEngineRun, LoadsNoSoundLibraryBeforeItIsWantedThenPlaysOrStaysQuiet)
+{
+    const ChildRun& run = GetParam();
+    ASSERT_FALSE(testServer().empty());
     std::string printed;
-    const int status = runEngineChild("play", "unix:/nonexistent/molvik/pa.sock", printed);
+    const int status =
+        runEngineChild(run.mode, run.server ? testServer() : "unix:/nonexistent/molvik/pa.sock", printed);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(printed, "not loaded\nnone\nloaded\nnone\nloaded\n");
+    EXPECT_EQ(printed, run.printed);
 }
+
+const ChildRun childRuns[] = {
+    {"play", true, "not loaded\nsound\nloaded\nplaying\nsound\nloaded\nplaying\n"},
+    {"prepare", true, "not loaded\nloaded\nsound\nloaded\nplaying\nsound\nloaded\nplaying\n"},
+    {"play", false, "not loaded\nnone\nloaded\nnone\nloaded\n"},
+    {"prepare", false, "not loaded\nloaded\nnone\nloaded\nnone\nloaded\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Runs, ProgramEngineRun, ::testing::ValuesIn(childRuns));
 
 TEST(ProgramEngine, LeavesSigtermToEndTheProcessOnceItPlays)
 {

@@ -4,6 +4,8 @@
 //   engine_child play FILE      creates the engine and plays FILE twice,
 //                               printing a line at each step (see below);
 //                               exits 0
+//   engine_child prepare FILE   the same, with prepare() asked first and its
+//                               loading waited for
 //   engine_child sigterm FILE   creates the engine, plays FILE and raises
 //                               SIGTERM; exits 3 without a sound, 4 if the
 //                               signal did not end it
@@ -59,8 +61,15 @@ int main(int argc, char** argv)
     AudioEngine* engine = createAudioEngine();
     if (engine == nullptr)
         return 5;
-    if (std::strcmp(argv[1], "play") == 0) {
+    const bool prepare = std::strcmp(argv[1], "prepare") == 0;
+    if (prepare || std::strcmp(argv[1], "play") == 0) {
         printLoaded();
+        if (prepare) {
+            engine->prepare();
+            for (int wait = 0; wait < 1000 && !mixerLoaded(); ++wait)
+                ::usleep(10000);
+            printLoaded();
+        }
         for (int time = 0; time < 2; ++time) {
             AudioSound* sound = engine->play(file, true, false, true, 0);
             std::puts(sound != nullptr ? "sound" : "none");

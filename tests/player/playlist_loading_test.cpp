@@ -21,6 +21,7 @@
 #include "player/playlist_chooser.h"
 #include "tests/support/command_events.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/recording_engine.h"
 
 using ::testing::ElementsAreArray;
 using namespace std::string_literals;
@@ -234,6 +235,22 @@ TEST_F(PlaylistLoading, ALoadLeavesTheTrackThatPlaysAloneAndSelectsNothing)
     EXPECT_EQ(time->GetLabel(), wxT("01:23"));
     currentSound = nullptr;
     playbackStopped = true;
+}
+
+TEST_F(PlaylistLoading, EachPressLetsTheEngineGetReadyAndALoadWorksWithoutAnEngine)
+{
+    AudioEngine* const programEngine = soundEngine;
+    RecordingEngine engine;
+    soundEngine = &engine;
+    chooseAndLoad(dataFile("three_lines.m3u"));
+    cancelAndLoad();
+    EXPECT_EQ(engine.prepareCalls, 2);
+    EXPECT_TRUE(engine.calls.empty());
+
+    soundEngine = nullptr;
+    chooseAndLoad(dataFile("crlf.m3u"));
+    EXPECT_EQ(list().GetCount(), 2u);
+    soundEngine = programEngine;
 }
 
 // The real GTK file chooser, answered from inside this process while the

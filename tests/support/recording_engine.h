@@ -64,6 +64,9 @@ public:
         std::string name_;
     };
 
+    // Counted, not logged: it asks nothing of a sound.
+    void prepare() override { ++prepareCalls; }
+
     AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
                      int streamMode) override
     {
@@ -86,6 +89,7 @@ public:
     Sound* lastSound() { return sounds.empty() ? nullptr : sounds.back().get(); }
 
     std::vector<std::string> calls;
+    int prepareCalls = 0;
     std::set<std::string> refused;
     // When set, its text is added to each logged call as " [text]": a view of
     // the program's own state at the moment of the call.
