@@ -1,5 +1,6 @@
 #include "app/main_app.h"
 
+#include "app/font_preload.h"
 #include "app/main_dialog.h"
 
 IMPLEMENT_APP(MainApp)
@@ -10,6 +11,7 @@ bool MainApp::Initialize(int& argc, wxChar** argv)
     // display, fatal warnings, another window class) while it starts: it
     // gets to see the program's name alone, so arguments change nothing.
     int programNameOnly = argc > 0 ? 1 : 0;
+    preloadFonts();
     return wxApp::Initialize(programNameOnly, argv);
 }
 
