@@ -11,26 +11,32 @@ runs="${MOLVIK_BENCH_RUNS:-21}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# For comparison: the bare program with molvik's audio engine (its libraries
-# and its creation before main), the bare program with an open-file dialog
+# For comparison: the bare program with molvik's audio engine created before
+# main (it loads its libraries on its first play), the bare program holding
+# the same controls as molvik's window made with plain wxWidgets (the
+# toolkit's floor for that window), the bare program with an open-file dialog
 # made at start as molvik once did, and molvik without a sound server
 # (PULSE_SERVER pointing nowhere).
 cat >"$work/bare-files" <<SCRIPT
 #!/bin/sh
 exec "$build/bench/startup/bare_dialog" --with-file-dialog
 SCRIPT
+cat >"$work/bare-controls" <<SCRIPT
+#!/bin/sh
+exec "$build/bench/startup/bare_dialog" --with-controls
+SCRIPT
 cat >"$work/molvik-silent" <<SCRIPT
 #!/bin/sh
 PULSE_SERVER=unix:/nonexistent/molvik-bench exec "$build/molvik"
 SCRIPT
-chmod +x "$work/molvik-silent" "$work/bare-files"
+chmod +x "$work/molvik-silent" "$work/bare-files" "$work/bare-controls"
 
 # One round to warm the caches, not counted.
 "$build/bench/startup/startup_bench" 1 bare="$build/bench/startup/bare_dialog" molvik="$build/molvik" >/dev/null
 # The programs take turns, one run of each per round, so that a busy spell of
 # the machine falls on all of them alike.
 "$build/bench/startup/startup_bench" "$runs" bare="$build/bench/startup/bare_dialog" \
-  engine="$build/bench/startup/bare_dialog_engine" files="$work/bare-files" \
+  engine="$build/bench/startup/bare_dialog_engine" controls="$work/bare-controls" files="$work/bare-files" \
   molvik="$build/molvik" silent="$work/molvik-silent" >"$work/runs.txt"
 
 if grep -q timeout "$work/runs.txt"; then
@@ -59,18 +65,25 @@ row() {
 }
 row bare "bare wxDialog"
 row engine "bare + molvik's audio engine"
+row controls "bare + the same controls"
 row files "bare + open-file dialog at start"
 row molvik "molvik (sound server)"
 row silent "molvik (no sound server)"
 
 read -r _ engine_ms _ < <(quartiles engine 2)
 read -r _ engine_kb _ < <(quartiles engine 3)
+read -r _ controls_ms _ < <(quartiles controls 2)
+read -r _ controls_kb _ < <(quartiles controls 3)
 read -r _ molvik_ms _ < <(quartiles molvik 2)
 read -r _ molvik_kb _ < <(quartiles molvik 3)
-awk -v m="$molvik_ms" -v b="$bare_ms" -v e="$engine_ms" -v mk="$molvik_kb" -v bk="$bare_kb" -v ek="$engine_kb" 'BEGIN {
-  printf "molvik over bare: %+.1f ms, of which audio layer %+.1f ms, window and controls %+.1f ms\n", m - b, e - b, m - e
-  printf "                  %+.1f MB, of which audio layer %+.1f MB, window and controls %+.1f MB\n",
-         (mk - bk) / 1024, (ek - bk) / 1024, (mk - ek) / 1024
+awk -v m="$molvik_ms" -v b="$bare_ms" -v e="$engine_ms" -v c="$controls_ms" \
+    -v mk="$molvik_kb" -v bk="$bare_kb" -v ek="$engine_kb" -v ck="$controls_kb" 'BEGIN {
+  printf "molvik over bare: %+.1f ms: the controls as plain wxWidgets makes them %+.1f ms, the rest %+.1f ms\n",
+         m - b, c - b, m - c
+  printf "                  (of which creating the audio layer %+.1f ms)\n", e - b
+  printf "                  %+.1f MB: the controls %+.1f MB, the rest %+.1f MB (audio layer %+.1f MB)\n",
+         (mk - bk) / 1024, (ck - bk) / 1024, (mk - ck) / 1024, (ek - bk) / 1024
   t = m / b; r = mk / bk
   printf "molvik / bare: start-up %.2fx (%s), peak memory %.2fx (%s); target 1.20x\n",
-         t, t <= 1.2 ? "within" : "OVER", r, r <= 1.2 ? "within" : "OVER" }'
+         t, t <= 1.2 ? "within" : "OVER", r, r <= 1.2 ? "within" : "OVER"
+  printf "molvik / bare with the same controls: start-up %.2fx, peak memory %.2fx\n", m / c, mk / ck }'
