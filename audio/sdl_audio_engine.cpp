@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 #include <vector>
 
 #include "audio/mpeg_check.h"
@@ -239,8 +240,13 @@ class OnDemandAudioEngine final : public AudioEngine
 public:
     void prepare() override
     {
-        if (!openTried_ && !started_.valid())
+        if (openTried_ || started_.valid())
+            return;
+        try {
             started_ = std::async(std::launch::async, &SdlAudioEngine::startAudio);
+        } catch (const std::system_error&) {
+            // No thread to be had: the first play() starts SDL itself.
+        }
     }
 
     AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) override
