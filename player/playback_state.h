@@ -4,7 +4,9 @@
 class AudioEngine;
 class AudioSound;
 
-// The engine, made once before the entry point; null without a sound device.
+// The engine, made once before the entry point. Without a sound device every
+// play() yields no sound; code that finds it null (as tests may set it) plays
+// nothing either.
 extern AudioEngine* soundEngine;
 // The sound started last (the stopped one after Stop); null until a track is
 // first played and after the engine refused the file last asked for.

@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         PlayerWindowTest::SetUp();
-        ASSERT_NE(soundEngine, nullptr) << "no sound server";
+        ASSERT_NE(soundEngine, nullptr);
+        ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << "no sound server; is PULSE_SERVER set?";
     }
 
     // What reaches the sink over `seconds` from 100 ms on, the window running
