@@ -43,10 +43,17 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "create") == 0) {
+    const bool prepared = argc == 3 && std::strcmp(argv[1], "prepared") == 0;
+    if (prepared || (argc == 3 && std::strcmp(argv[1], "create") == 0)) {
         Clock::time_point start = Clock::now();
         AudioEngine* engine = createAudioEngine();
-        const double creation = millisecondsSince(start);
+        double first = millisecondsSince(start);
+        if (prepared) {
+            start = Clock::now();
+            engine->prepare();
+            first = millisecondsSince(start);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
         start = Clock::now();
         AudioSound* sound = engine->play(argv[2], true, false, true, 0);
         const double firstPlay = millisecondsSince(start);
@@ -55,24 +62,7 @@ int main(int argc, char** argv)
             return 1;
         }
         sound->stop();
-        std::printf("%.3f %.3f\n", creation, firstPlay);
-        return 0;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "prepared") == 0) {
-        AudioEngine* engine = createAudioEngine();
-        Clock::time_point start = Clock::now();
-        engine->prepare();
-        const double prepare = millisecondsSince(start);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        start = Clock::now();
-        AudioSound* sound = engine->play(argv[2], true, false, true, 0);
-        const double firstPlay = millisecondsSince(start);
-        if (sound == nullptr) {
-            std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[2]);
-            return 1;
-        }
-        sound->stop();
-        std::printf("%.3f %.3f\n", prepare, firstPlay);
+        std::printf("%.3f %.3f\n", first, firstPlay);
         return 0;
     }
     if (argc >= 4 && std::strcmp(argv[1], "play") == 0) {
