@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "player/playlist_chooser.h"
+#include "tests/support/event_recorder.h"
 #include "tests/support/gui_test.h"
 
 namespace
@@ -267,7 +268,7 @@ TEST_F(MainWindow, VolumeSliderIsDisabledAtZeroWithItsThumbDrawnAtTheRightEnd)
     EXPECT_GT(drawnHeight(GTK_WIDGET(range), thumbMiddle), troughHeight + 4) << "no thumb drawn";
 
     // Neither a click on its left end nor keys move it.
-    EventCounter scrolls(wxEVT_SLIDER);
+    EventRecorder scrolls(wxEVT_SLIDER);
     wxUIActionSimulator sim;
     sim.MouseMove(slider->ClientToScreen(wxPoint(12, 11)));
     sim.MouseClick();
@@ -277,7 +278,7 @@ TEST_F(MainWindow, VolumeSliderIsDisabledAtZeroWithItsThumbDrawnAtTheRightEnd)
     sim.Char(WXK_LEFT);
     runEventsFor(100);
     EXPECT_EQ(slider->GetValue(), 0);
-    EXPECT_TRUE(scrolls.ids.empty());
+    EXPECT_TRUE(scrolls.events.empty());
 }
 
 TEST_F(MainWindow, TimeLabelIsFourteenPointBoldSansAndOtherTextsKeepTheDefaultFont)
@@ -303,9 +304,9 @@ TEST_F(MainWindow, TimerRunsEveryTenthOfASecondAndItsTicksReachTheDialog)
     EXPECT_EQ(timer->GetId(), ID_WXTIMER1);
     EXPECT_EQ(timer->GetOwner(), dialog->GetEventHandler());
 
-    EventCounter ticks(wxEVT_TIMER);
-    EXPECT_TRUE(runEventsUntil([&] { return ticks.ids.size() >= 3; }, 10000));
-    for (int id : ticks.ids)
+    EventRecorder ticks(wxEVT_TIMER);
+    EXPECT_TRUE(runEventsUntil([&] { return ticks.count() >= 3; }, 10000));
+    for (int id : ticks.ids())
         EXPECT_EQ(id, ID_WXTIMER1);
 
     // The dialog's own table takes a tick: no base class would.
@@ -326,10 +327,9 @@ TEST_F(MainWindow, OpenFileDialogIsMadeOnFirstLoadAndReused)
         asked.push_back(&files);
         return false;
     };
-    wxButton* load = control<wxButton>(*dialog, ID_BPLAYLISTA);
     for (int press = 0; press < 2; ++press)
     {
-        gtk_button_clicked(GTK_BUTTON(load->GetHandle()));
+        pressButton(*dialog, ID_BPLAYLISTA);
         runEventsFor(0);
     }
     askForPlaylistPath = realDialog;
@@ -413,8 +413,8 @@ TEST_F(MainWindow, EscapeInAnyControlLeavesTheWindowAsItWas)
 {
     control<wxTextCtrl>(*dialog, ID_EODBIORCA)->ChangeValue(wxT("PC1"));
     control<wxTextCtrl>(*dialog, ID_EKOMUNIKAT)->ChangeValue(wxT("Hello"));
-    EventCounter closes(wxEVT_CLOSE_WINDOW);
-    EventCounter clicks(wxEVT_BUTTON);
+    EventRecorder closes(wxEVT_CLOSE_WINDOW);
+    EventRecorder clicks(wxEVT_BUTTON);
     wxUIActionSimulator sim;
     const std::vector<std::vector<int>> pages = {
         {ID_EODBIORCA, ID_BWYSLIJ, ID_EKOMUNIKAT, ID_BKASUJ},
@@ -433,8 +433,8 @@ TEST_F(MainWindow, EscapeInAnyControlLeavesTheWindowAsItWas)
             EXPECT_FALSE(wxPendingDelete.Member(dialog));
         }
     }
-    EXPECT_TRUE(closes.ids.empty());
-    EXPECT_TRUE(clicks.ids.empty());
+    EXPECT_TRUE(closes.events.empty());
+    EXPECT_TRUE(clicks.events.empty());
     EXPECT_EQ(control<wxTextCtrl>(*dialog, ID_EODBIORCA)->GetValue(), wxT("PC1"));
     EXPECT_EQ(control<wxTextCtrl>(*dialog, ID_EKOMUNIKAT)->GetValue(), wxT("Hello"));
     EXPECT_EQ(control<wxComboBox>(*dialog, ID_CBLISTA)->GetSelection(), 0);

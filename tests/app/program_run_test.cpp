@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/running_program.h"
+#include "tests/support/running_program.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ WindowLook runAndClose(const std::vector<std::string>& arguments)
         return {};
     const WindowLook look = lookOf(window);
     EXPECT_EQ(program.visibleWindows().size(), 1u);
-    EXPECT_TRUE(program.requestClose(window));
+    EXPECT_TRUE(requestWindowClose(window));
     EXPECT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.errorOutput(), "");
@@ -49,7 +49,7 @@ TEST(Program, TwoCloseRequestsAtOnceEndItOnceWithExitCodeZero)
     RunningProgram program;
     const unsigned long window = program.waitForWindow();
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(program.requestClose(window, 2));
+    ASSERT_TRUE(requestWindowClose(window, 2));
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.errorOutput(), "");
@@ -92,7 +92,7 @@ TEST(Program, WithoutASoundServerItRunsSilentlyAndClosesNormally)
     const unsigned long window = program.waitForWindow();
     ASSERT_NE(window, 0u);
     EXPECT_EQ(program.visibleWindows().size(), 1u);
-    ASSERT_TRUE(program.requestClose(window));
+    ASSERT_TRUE(requestWindowClose(window));
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
 }

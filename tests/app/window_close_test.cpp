@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "tests/support/event_recorder.h"
 #include "tests/support/gui_test.h"
 
 namespace
@@ -35,9 +36,9 @@ TEST(WindowClose, TwoRequestsBeforeIdleDeleteTheWindowOnceAndStopItsTicks)
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(wxTopLevelWindows.empty());
 
-    EventCounter ticks(wxEVT_TIMER);
+    EventRecorder ticks(wxEVT_TIMER);
     runEventsFor(400);
-    EXPECT_TRUE(ticks.ids.empty());
+    EXPECT_TRUE(ticks.events.empty());
 }
 
 TEST(WindowClose, CloseRequestEndsTheMainLoop)

@@ -22,6 +22,7 @@
 #include "audio/audio_engine.h"
 #include "audio/sdl_audio_engine.h"
 #include "tests/support/sound_probe.h"
+#include "tests/support/wait_until.h"
 
 extern char** environ;
 
@@ -57,17 +58,6 @@ void expectTone(const SoundMeasure& measure, double hz)
 {
     EXPECT_GT(measure.rms, heard);
     EXPECT_NEAR(measure.roughFrequency, hz, hz * 0.1);
-}
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 class AudioEngineTest : public ::testing::Test

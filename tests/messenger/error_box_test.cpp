@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "app/message_box.h"
 #include "tests/support/error_box_probe.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/running_program.h"
 
 namespace
 {
@@ -34,11 +34,9 @@ std::function<bool(ErrorBox&)> typing(int key)
     };
 }
 
-void requestClose(wxWindow& window)
+bool requestClose(wxWindow& window)
 {
-    const unsigned long id = GDK_WINDOW_XID(gtk_widget_get_window(window.GetHandle()));
-    const std::string command = std::string(MOLVIK_SEND_CLOSE) + " " + std::to_string(id);
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    return requestWindowClose(GDK_WINDOW_XID(gtk_widget_get_window(window.GetHandle())));
 }
 }
 
@@ -116,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](ErrorBox& box) {
                    if (!box.IsShown() || !gtk_widget_get_mapped(box.GetHandle()))
                        return false;
-                   requestClose(box);
+                   EXPECT_TRUE(requestClose(box));
                    return true;
                }}),
     [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });

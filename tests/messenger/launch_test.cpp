@@ -17,6 +17,7 @@
 #include "messenger/command_line.h"
 #include "messenger/launch.h"
 #include "tests/messenger/recording_net.h"
+#include "tests/support/wait_until.h"
 
 namespace
 {

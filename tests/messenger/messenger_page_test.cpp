@@ -11,29 +11,15 @@
 #include <wx/uiaction.h>
 
 #include "app/message_box.h"
-#include "tests/app/running_program.h"
 #include "tests/messenger/recording_net.h"
 #include "tests/support/error_box_probe.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/running_program.h"
+#include "tests/support/wait_until.h"
 
 namespace
 {
 const wxString kWarning = wxT("Uzupełnij wszystkie pola!!");
-
-void press(wxButton* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
-// For use inside a box's loop: the click is handled after the current tick.
-void pressLater(wxButton* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    wxPostEvent(button, click);
-}
 
 std::vector<wxString> warnings(int count)
 {
@@ -72,7 +58,7 @@ protected:
     {
         recipient->SetValue(wxT("PC9"));
         message->SetValue(wxT("marker"));
-        EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+        EXPECT_TRUE(runAnsweringErrorBoxes([&] { pressButton(*send); }).empty());
     }
 
     RecordingNet net;
@@ -95,7 +81,7 @@ TEST_F(MessengerPage, EmptyFieldWarnsOnceKeepsBothTextsAndRunsNothing)
     {
         recipient->SetValue(c.recipient);
         message->SetValue(c.message);
-        EXPECT_EQ(runAnsweringErrorBoxes([&] { press(send); }), warnings(1)) << c.recipient << "/" << c.message;
+        EXPECT_EQ(runAnsweringErrorBoxes([&] { pressButton(*send); }), warnings(1)) << c.recipient << "/" << c.message;
         EXPECT_EQ(recipient->GetValue(), c.recipient);
         EXPECT_EQ(message->GetValue(), c.message);
     }
@@ -110,7 +96,7 @@ TEST_F(MessengerPage, SendStartsNetThenEmptiesOnlyTheMessage)
 {
     recipient->SetValue(wxT("PC1"));
     message->SetValue(wxT("Hello"));
-    EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    EXPECT_TRUE(runAnsweringErrorBoxes([&] { pressButton(*send); }).empty());
     EXPECT_EQ(message->GetValue(), wxEmptyString);
     EXPECT_EQ(recipient->GetValue(), wxT("PC1"));
     std::vector<RecordingNet::Call> calls = waitForCalls(1);
@@ -118,7 +104,7 @@ TEST_F(MessengerPage, SendStartsNetThenEmptiesOnlyTheMessage)
     EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"send", "PC1", "Hello"}));
 
     // The same press again finds the message empty.
-    EXPECT_EQ(runAnsweringErrorBoxes([&] { press(send); }), warnings(1));
+    EXPECT_EQ(runAnsweringErrorBoxes([&] { pressButton(*send); }), warnings(1));
     net.forget();
     sendMarker();
     calls = waitForCalls(1);
@@ -131,7 +117,7 @@ TEST_F(MessengerPage, SendWithoutNetOnPathStillEmptiesTheMessageQuietly)
     net.removeFromPath();
     recipient->SetValue(wxT("PC1"));
     message->SetValue(wxT("Hello"));
-    EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    EXPECT_TRUE(runAnsweringErrorBoxes([&] { pressButton(*send); }).empty());
     EXPECT_EQ(message->GetValue(), wxEmptyString);
     EXPECT_EQ(recipient->GetValue(), wxT("PC1"));
 }
@@ -142,7 +128,7 @@ TEST_F(MessengerPage, ClearEmptiesBothFieldsWithoutAWord)
     message->SetValue(wxT("a\nb"));
     for (int press_ = 0; press_ < 2; ++press_)
     {
-        EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(clear); }).empty());
+        EXPECT_TRUE(runAnsweringErrorBoxes([&] { pressButton(*clear); }).empty());
         EXPECT_TRUE(recipient->IsEmpty());
         EXPECT_TRUE(message->IsEmpty());
     }
@@ -168,7 +154,7 @@ TEST_F(MessengerPage, EnterInEitherFieldSendsNothing)
 
     // The typed line break reaches net as one line feed, and nothing was
     // started before this press.
-    EXPECT_TRUE(runAnsweringErrorBoxes([&] { press(send); }).empty());
+    EXPECT_TRUE(runAnsweringErrorBoxes([&] { pressButton(*send); }).empty());
     const std::vector<RecordingNet::Call> calls = waitForCalls(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"send", "pc1", "a\nb"}));
@@ -193,8 +179,8 @@ TEST_F(MessengerPage, WindowStaysUsableWhileBoxesAreOpen)
         {
             first = &box;
             ticksAtFirst = ticks;
-            pressLater(clear);
-            pressLater(send);
+            pressButtonLater(*clear);
+            pressButtonLater(*send);
             return false;
         }
         if (&box == first)
@@ -209,7 +195,7 @@ TEST_F(MessengerPage, WindowStaysUsableWhileBoxesAreOpen)
         pressErrorBoxOk(box);
         return true;
     });
-    press(send);
+    pressButton(*send);
 
     EXPECT_EQ(watch.texts(), warnings(2));
     EXPECT_EQ(watch.answeredByWatch(), 0);
@@ -232,12 +218,12 @@ TEST_F(MessengerPage, CloseWhileBoxesAreOpenDeletesTheWindowOnlyAfterThem)
 
     ErrorBoxWatch watch(15000, [&](ErrorBox&) {
         if (waitingErrorBoxes().size() == 1)
-            pressLater(send);
+            pressButtonLater(*send);
         else
             dialog->CallAfter([this] { dialog->Close(); });
         return true;
     });
-    press(send);
+    pressButton(*send);
 
     EXPECT_EQ(watch.texts(), warnings(2));
     EXPECT_EQ(watch.answeredByWatch(), 0) << "the close left boxes open";
@@ -255,7 +241,7 @@ TEST_F(MessengerPage, ClickHandledAfterACloseRequestOpensNoBox)
     });
     const std::vector<wxString> texts = runAnsweringErrorBoxes([&] {
         dialog->Close();
-        press(send);
+        pressButton(*send);
     });
     EXPECT_TRUE(texts.empty());
     EXPECT_TRUE(runEventsUntil([&] { return deleted; }));
@@ -301,7 +287,7 @@ TEST(MessengerProgram, CloseRequestWhileBoxesAreOpenEndsWithExitCodeZero)
             std::system(("xdotool windowmove " + std::to_string(id) + " 0 0").c_str());
     }
 
-    ASSERT_TRUE(program.requestClose(window));
+    ASSERT_TRUE(requestWindowClose(window));
     ASSERT_TRUE(program.waitForExit()) << "the program kept running";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.errorOutput(), "");

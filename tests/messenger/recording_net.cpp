@@ -3,12 +3,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <thread>
+
+#include "tests/support/wait_until.h"
 
 namespace fs = std::filesystem;
 
@@ -91,18 +91,6 @@ void RecordingNet::forget()
 void RecordingNet::removeFromPath()
 {
     setenv("PATH", (m_directory + "/empty").c_str(), 1);
-}
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 int zombieChildren()

@@ -1,7 +1,6 @@
 #ifndef MOLVIK_TESTS_MESSENGER_RECORDING_NET_H
 #define MOLVIK_TESTS_MESSENGER_RECORDING_NET_H
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,6 @@ private:
     std::string m_directory;
     std::string m_oldPath;
 };
-
-// Polls `done` until it holds or the time runs out; returns `done()`.
-bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds = 10000);
 
 // Children of this process that have ended but were never reaped.
 int zombieChildren();

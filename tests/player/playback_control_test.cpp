@@ -309,19 +309,19 @@ TEST_F(PlaybackControl, TheFirstTickAfterAChoiceComesAFullPeriodLater)
 {
     // Each choice comes 60 ms into a period of the running timer; a timer
     // that merely ran on would tick some 40 ms later.
-    TickClock clock;
+    EventRecorder ticks(wxEVT_TIMER, ID_WXTIMER1);
     loadPlaylist({pathA, pathB});
     for (int index : {0, 1})
     {
         SCOPED_TRACE(index == 0 ? "choice at rest" : "choice while playing");
-        const std::size_t before = clock.ticks.size();
-        ASSERT_TRUE(runEventsUntil([&] { return clock.ticks.size() > before; }));
+        const std::size_t before = ticks.count();
+        ASSERT_TRUE(runEventsUntil([&] { return ticks.count() > before; }));
         wxMilliSleep(60);
-        const long chosenAt = clock.now();
-        const std::size_t after = clock.ticks.size();
+        const long chosenAt = ticks.now();
+        const std::size_t after = ticks.count();
         choose(index);
-        ASSERT_TRUE(runEventsUntil([&] { return clock.ticks.size() > after; }));
-        EXPECT_GE(clock.ticks[after] - chosenAt, 95);
+        ASSERT_TRUE(runEventsUntil([&] { return ticks.count() > after; }));
+        EXPECT_GE(ticks.events[after].at - chosenAt, 95);
         EXPECT_TRUE(timerRunsEvery100ms());
     }
 }

@@ -69,6 +69,14 @@ protected:
     }
 
     void expectSilence(const SoundMeasure& sound) { EXPECT_LT(sound.rms, 0.01); }
+
+    // Loads `paths`, chooses the first and waits until its first second shows.
+    void playFirstForASecond(const std::vector<std::string>& paths)
+    {
+        loadPlaylist(paths);
+        choose(0);
+        ASSERT_TRUE(labelReads(wxT("00:01")));
+    }
 };
 }
 
@@ -83,9 +91,7 @@ TEST_F(PlaybackSound, AChosenTitleIsHeardAndTheLabelCountsItsSeconds)
 
 TEST_F(PlaybackSound, PauseSilencesAndFreezesResumeGoesOnFromThere)
 {
-    loadPlaylist({tone});
-    choose(0);
-    ASSERT_TRUE(labelReads(wxT("00:01")));
+    ASSERT_NO_FATAL_FAILURE(playFirstForASecond({tone}));
 
     press(ID_BSTARTPAUZA);
     runEventsFor(100);
@@ -105,9 +111,7 @@ TEST_F(PlaybackSound, PauseSilencesAndFreezesResumeGoesOnFromThere)
 
 TEST_F(PlaybackSound, StopSilencesShowsZeroAndStartPlaysFromTheBeginning)
 {
-    loadPlaylist({tone});
-    choose(0);
-    ASSERT_TRUE(labelReads(wxT("00:01")));
+    ASSERT_NO_FATAL_FAILURE(playFirstForASecond({tone}));
 
     press(ID_BSTOP);
     EXPECT_EQ(timeLabel().GetLabel(), wxT("00:00"));
@@ -122,9 +126,7 @@ TEST_F(PlaybackSound, StopSilencesShowsZeroAndStartPlaysFromTheBeginning)
 
 TEST_F(PlaybackSound, AFileThatCannotBePlayedLeavesPauzaSilenceAndAStillLabel)
 {
-    loadPlaylist({tone, broken});
-    choose(0);
-    ASSERT_TRUE(labelReads(wxT("00:01")));
+    ASSERT_NO_FATAL_FAILURE(playFirstForASecond({tone, broken}));
 
     choose(1);
     EXPECT_EQ(currentSound, nullptr);

@@ -7,39 +7,16 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/event.h>
-#include <wx/eventfilter.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "audio/audio_engine.h"
 #include "player/playback_state.h"
 #include "player/playlist.h"
+#include "tests/support/event_recorder.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/player_setup.h"
 #include "tests/support/recording_engine.h"
-
-// Notes the time of every tick of the window's timer that the event loop
-// dispatches, whether or not the tick reads anything.
-class TickClock : public wxEventFilter
-{
-public:
-    TickClock() { wxEvtHandler::AddFilter(this); }
-    ~TickClock() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_TIMER && event.GetId() == ID_WXTIMER1)
-            ticks.push_back(watch.Time());
-        return Event_Skip;
-    }
-
-    long now() const { return watch.Time(); }
-
-    wxStopWatch watch;
-    std::vector<long> ticks;
-};
 
 // The real main window with the player's state reset for each test; a test may
 // put another engine behind `soundEngine`, the one before is put back after.
@@ -51,6 +28,7 @@ protected:
         savedEngine_ = soundEngine;
         currentSound = nullptr;
         playbackStopped = true;
+        releasePlaylist();
         dialog = openMainDialog();
     }
 
@@ -66,9 +44,10 @@ protected:
         releasePlaylist();
     }
 
-    void loadPlaylist(const std::vector<std::string>& paths)
+    // See putPlaylist.
+    void loadPlaylist(const std::vector<std::string>& paths, const std::vector<std::string>& titles = {})
     {
-        putPlaylist(trackList(), paths);
+        putPlaylist(trackList(), paths, titles);
         runEventsFor(0);
     }
 

@@ -15,24 +15,16 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-#include "audio/audio_engine.h"
-#include "player/playback_state.h"
-#include "player/playlist.h"
 #include "player/playlist_chooser.h"
-#include "tests/support/command_events.h"
-#include "tests/support/gui_test.h"
-#include "tests/support/recording_engine.h"
+#include "tests/player/player_window.h"
+#include "tests/support/playlist_contents.h"
+#include "tests/support/test_data.h"
 
 using ::testing::ElementsAreArray;
 using namespace std::string_literals;
 
 namespace
 {
-std::string dataFile(const std::string& name)
-{
-    return std::string(MOLVIK_TEST_DATA) + "/" + name;
-}
-
 // What the stand-in for the open-file dialog answers next.
 struct DialogAnswer
 {
@@ -49,32 +41,24 @@ bool answerWithoutDialog(wxFileDialog&, wxString& path)
     return answer.ok;
 }
 
-class PlaylistLoading : public ::testing::Test
+class PlaylistLoading : public PlayerWindowTest
 {
 protected:
     void SetUp() override
     {
-        releasePlaylist();
         answer = DialogAnswer();
         askForPlaylistPath = answerWithoutDialog;
-        dialog = openMainDialog();
+        PlayerWindowTest::SetUp();
     }
 
     void TearDown() override
     {
         askForPlaylistPath = realDialog_;
-        dialog->Destroy();
-        runEventsFor(20);
-        releasePlaylist();
+        PlayerWindowTest::TearDown();
         std::remove(scratchPath().c_str());
     }
 
-    // A press of "Plik playlisty" as GTK reports it.
-    void pressPlikPlaylisty()
-    {
-        gtk_button_clicked(GTK_BUTTON(control<wxButton>(*dialog, ID_BPLAYLISTA)->GetHandle()));
-        runEventsFor(0);
-    }
+    void pressPlikPlaylisty() { press(ID_BPLAYLISTA); }
 
     void chooseAndLoad(const std::string& path)
     {
@@ -90,27 +74,17 @@ protected:
     }
 
     wxString label() { return control<wxStaticText>(*dialog, ID_SPLIK)->GetLabel(); }
-    wxComboBox& list() { return *control<wxComboBox>(*dialog, ID_CBLISTA); }
 
     std::vector<wxString> items()
     {
         std::vector<wxString> out;
-        for (unsigned i = 0; i < list().GetCount(); ++i)
-            out.push_back(list().GetString(i));
-        return out;
-    }
-    std::vector<std::string> paths()
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < playlistSize; ++i)
-            out.push_back(playlist[i].path);
+        for (unsigned i = 0; i < trackList().GetCount(); ++i)
+            out.push_back(trackList().GetString(i));
         return out;
     }
 
     static std::string scratchPath() { return testing::TempDir() + "molvik_lista.m3u"; }
     static void writeScratch(const std::string& bytes) { std::ofstream(scratchPath(), std::ios::binary) << bytes; }
-
-    MainDialog* dialog = nullptr;
 
 private:
     bool (*realDialog_)(wxFileDialog&, wxString&) = askForPlaylistPath;
@@ -118,7 +92,7 @@ private:
 
 TEST_F(PlaylistLoading, ListsEveryLinesTitleInFileOrderWithNoneSelected)
 {
-    CommandEventRecorder choices(wxEVT_COMBOBOX, ID_CBLISTA);
+    EventRecorder choices(wxEVT_COMBOBOX, ID_CBLISTA);
     chooseAndLoad(dataFile("mixed.m3u"));
 
     EXPECT_EQ(answer.asked, 1);
@@ -127,12 +101,12 @@ TEST_F(PlaylistLoading, ListsEveryLinesTitleInFileOrderWithNoneSelected)
     EXPECT_THAT(items(), ElementsAreArray({wxString::FromUTF8("Utwór 1"), wxString::FromUTF8("Utwór 2"),
                                            wxString(wxT("ab")), wxString(), wxString(wxT("#EX")),
                                            wxString(wxT("x"))}));
-    EXPECT_EQ(list().GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(list().GetValue(), wxString());
-    EXPECT_TRUE(choices.numbers.empty()) << "a load raised a selection event";
+    EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(trackList().GetValue(), wxString());
+    EXPECT_TRUE(choices.events.empty()) << "a load raised a selection event";
 
     // The entries keep the file's bytes.
-    EXPECT_THAT(paths(), ElementsAreArray({"C:\\Muzyka\\Utw\xF3r 1.mp3"s, "/home/u/Muzyka/Utw\xC3\xB3r 2.mp3"s,
+    EXPECT_THAT(playlistPaths(), ElementsAreArray({"C:\\Muzyka\\Utw\xF3r 1.mp3"s, "/home/u/Muzyka/Utw\xC3\xB3r 2.mp3"s,
                                            "ab\0cd.mp3"s, ""s, "#EXTM3U"s, "x.mp3"s}));
     EXPECT_EQ(playlist[0].title, "Utw\xF3r 1");
     EXPECT_EQ(playlist[2].title, "ab\0cd"s);
@@ -154,10 +128,10 @@ TEST_F(PlaylistLoading, APathThatGivesNoLineLeavesAnEmptyListUnderItsName)
     for (const auto& c : cases)
     {
         chooseAndLoad(dataFile("three_lines.m3u"));
-        ASSERT_EQ(list().GetCount(), 3u);
+        ASSERT_EQ(trackList().GetCount(), 3u);
         chooseAndLoad(c.path);
         EXPECT_EQ(label(), c.label);
-        EXPECT_EQ(list().GetCount(), 0u) << c.path;
+        EXPECT_EQ(trackList().GetCount(), 0u) << c.path;
         EXPECT_NE(playlist, nullptr) << c.path;
         EXPECT_EQ(playlistSize, 0u) << c.path;
     }
@@ -168,32 +142,32 @@ TEST_F(PlaylistLoading, CancelReadsTheFileChosenLastAgainWithWhatItHoldsNow)
     writeScratch("a.mp3\nb.mp3\n");
     chooseAndLoad(scratchPath());
     ASSERT_THAT(items(), ElementsAreArray({wxString(wxT("a")), wxString(wxT("b"))}));
-    list().SetSelection(1);
+    trackList().SetSelection(1);
 
     writeScratch("c.mp3\nd.mp3\ne.mp3\n");
     cancelAndLoad();
     EXPECT_EQ(label(), wxT("molvik_lista.m3u"));
     EXPECT_THAT(items(), ElementsAreArray({wxString(wxT("c")), wxString(wxT("d")), wxString(wxT("e"))}));
-    EXPECT_EQ(list().GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(playlistSize, 3u);
 
     // A chosen name that cannot be read is the one a later Cancel reads.
     chooseAndLoad(testing::TempDir() + "nie_ma.m3u");
     cancelAndLoad();
     EXPECT_EQ(label(), wxT("nie_ma.m3u"));
-    EXPECT_EQ(list().GetCount(), 0u);
+    EXPECT_EQ(trackList().GetCount(), 0u);
 }
 
 TEST_F(PlaylistLoading, CancelBeforeAnyChoiceEmptiesTheLabelAndTheList)
 {
     ASSERT_EQ(label(), wxString::FromUTF8("Nie załadowano pliku"));
-    ASSERT_EQ(list().GetCount(), 1u);
+    ASSERT_EQ(trackList().GetCount(), 1u);
     ASSERT_EQ(playlist, nullptr);
 
     cancelAndLoad();
     EXPECT_EQ(label(), wxString());
-    EXPECT_EQ(list().GetCount(), 0u);
-    EXPECT_EQ(list().GetValue(), wxString());
+    EXPECT_EQ(trackList().GetCount(), 0u);
+    EXPECT_EQ(trackList().GetValue(), wxString());
     EXPECT_NE(playlist, nullptr);
     EXPECT_EQ(playlistSize, 0u);
 }
@@ -215,7 +189,7 @@ TEST_F(PlaylistLoading, ALoadLeavesTheTrackThatPlaysAloneAndSelectsNothing)
     PlayingSound sound;
     currentSound = &sound;
     playbackStopped = false;
-    list().SetSelection(1);
+    trackList().SetSelection(1);
     wxButton* startPause = control<wxButton>(*dialog, ID_BSTARTPAUZA);
     startPause->SetLabel(wxT("Pauza"));
     wxStaticText* time = control<wxStaticText>(*dialog, ID_LCZAS);
@@ -224,8 +198,8 @@ TEST_F(PlaylistLoading, ALoadLeavesTheTrackThatPlaysAloneAndSelectsNothing)
 
     chooseAndLoad(dataFile("crlf.m3u"));
 
-    EXPECT_EQ(list().GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(list().GetCount(), 2u);
+    EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(trackList().GetCount(), 2u);
     EXPECT_EQ(currentSound, &sound);
     EXPECT_FALSE(playbackStopped);
     EXPECT_EQ(sound.changes, 0);
@@ -249,7 +223,7 @@ TEST_F(PlaylistLoading, EachPressLetsTheEngineGetReadyAndALoadWorksWithoutAnEngi
 
     soundEngine = nullptr;
     chooseAndLoad(dataFile("crlf.m3u"));
-    EXPECT_EQ(list().GetCount(), 2u);
+    EXPECT_EQ(trackList().GetCount(), 2u);
     soundEngine = programEngine;
 }
 
@@ -334,10 +308,10 @@ TEST_F(RealFileChooser, LoadsTheFileChosenWithOkAndAgainAfterCancel)
     EXPECT_EQ(label(), wxT("three_lines.m3u"));
     EXPECT_THAT(items(), ElementsAreArray({wxString(wxT("a")), wxString(wxT("b")), wxString(wxT("c"))}));
 
-    list().SetSelection(0);
+    trackList().SetSelection(0);
     pressAndAnswer("");
     EXPECT_EQ(label(), wxT("three_lines.m3u"));
-    EXPECT_EQ(list().GetCount(), 3u);
-    EXPECT_EQ(list().GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(trackList().GetCount(), 3u);
+    EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
 }
 }

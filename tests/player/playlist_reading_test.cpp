@@ -11,16 +11,13 @@
 #include "player/playlist.h"
 #include "player/playlist_file_reader.h"
 #include "player/playlist_names.h"
+#include "tests/support/playlist_contents.h"
+#include "tests/support/test_data.h"
 
 using ::testing::ElementsAreArray;
 
 namespace
 {
-std::string dataFile(const std::string& name)
-{
-    return std::string(MOLVIK_TEST_DATA) + "/" + name;
-}
-
 std::vector<std::string> linesOf(const std::string& path)
 {
     PlaylistFileReader reader(path);
@@ -173,21 +170,6 @@ class PlaylistLoad : public ::testing::Test
 {
 protected:
     void TearDown() override { releasePlaylist(); }
-
-    std::vector<std::string> paths() const
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < playlistSize; ++i)
-            out.push_back(playlist[i].path);
-        return out;
-    }
-    std::vector<std::string> titles() const
-    {
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < playlistSize; ++i)
-            out.push_back(playlist[i].title);
-        return out;
-    }
 };
 
 TEST_F(PlaylistLoad, FillsOneEntryPerLineWithTheWholeLineAndItsTitle)
@@ -195,8 +177,8 @@ TEST_F(PlaylistLoad, FillsOneEntryPerLineWithTheWholeLineAndItsTitle)
     EXPECT_EQ(loadPlaylistFile(dataFile("crlf.m3u")), 2u);
     ASSERT_NE(playlist, nullptr);
     EXPECT_EQ(playlistSize, 2u);
-    EXPECT_THAT(paths(), ElementsAreArray({"C:\\Muzyka\\a.mp3", "C:\\Muzyka\\b.mp3"}));
-    EXPECT_THAT(titles(), ElementsAreArray({"a", "b"}));
+    EXPECT_THAT(playlistPaths(), ElementsAreArray({"C:\\Muzyka\\a.mp3", "C:\\Muzyka\\b.mp3"}));
+    EXPECT_THAT(playlistTitles(), ElementsAreArray({"a", "b"}));
 }
 
 TEST_F(PlaylistLoad, AnEmptyOrUnreadableFileGivesAnArrayOfNoEntries)
@@ -216,12 +198,12 @@ TEST_F(PlaylistLoad, AnEmptyOrUnreadableFileGivesAnArrayOfNoEntries)
 TEST_F(PlaylistLoad, EmptyLinesAndNulBytesBecomeEntriesOfTheirOwn)
 {
     loadPlaylistFile(dataFile("empty_line.m3u"));
-    EXPECT_THAT(paths(), ElementsAreArray({"a.mp3", "", "b.mp3"}));
-    EXPECT_THAT(titles(), ElementsAreArray({"a", "", "b"}));
+    EXPECT_THAT(playlistPaths(), ElementsAreArray({"a.mp3", "", "b.mp3"}));
+    EXPECT_THAT(playlistTitles(), ElementsAreArray({"a", "", "b"}));
     releasePlaylist();
 
     loadPlaylistFile(dataFile("nul_byte.m3u"));
-    EXPECT_THAT(paths(), ElementsAreArray({"ab\0cd.mp3"s}));
-    EXPECT_THAT(titles(), ElementsAreArray({"ab\0cd"s}));
+    EXPECT_THAT(playlistPaths(), ElementsAreArray({"ab\0cd.mp3"s}));
+    EXPECT_THAT(playlistTitles(), ElementsAreArray({"ab\0cd"s}));
 }
 }

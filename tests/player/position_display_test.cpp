@@ -27,8 +27,8 @@ protected:
     // Lets at least `n` ticks of the running timer pass.
     void letTicksPass(int n)
     {
-        TickClock clock;
-        runEventsUntil([&] { return clock.ticks.size() >= static_cast<std::size_t>(n); });
+        EventRecorder ticks(wxEVT_TIMER, ID_WXTIMER1);
+        runEventsUntil([&] { return ticks.count() >= static_cast<std::size_t>(n); });
     }
 };
 }

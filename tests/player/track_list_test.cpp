@@ -10,32 +10,28 @@
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
-#include "player/playback_state.h"
-#include "player/playlist.h"
 #include "player/track_list.h"
-#include "tests/support/command_events.h"
+#include "tests/player/player_window.h"
 #include "tests/support/error_box_probe.h"
-#include "tests/support/gui_test.h"
 
 namespace
 {
-// The track list's selection events, by index.
-struct ChoiceRecorder : CommandEventRecorder
+// The track list's selection events (their numbers are the indexes chosen).
+struct ChoiceRecorder : EventRecorder
 {
-    ChoiceRecorder() : CommandEventRecorder(wxEVT_COMBOBOX, ID_CBLISTA) {}
+    ChoiceRecorder() : EventRecorder(wxEVT_COMBOBOX, ID_CBLISTA) {}
 };
 
-class TrackList : public ::testing::Test
+class TrackList : public PlayerWindowTest
 {
 protected:
     void SetUp() override
     {
+        PlayerWindowTest::SetUp();
         // Without an engine a choice plays nothing (a refused file), so the
         // window's own handler can run on every choice.
-        savedEngine_ = soundEngine;
         soundEngine = nullptr;
-        dialog = openMainDialog();
-        list = control<wxComboBox>(*dialog, ID_CBLISTA);
+        list = &trackList();
         combo = GTK_COMBO_BOX(list->GetHandle());
         // The player's page, where the list can be seen and clicked.
         control<wxNotebook>(*dialog, ID_WXNOTEBOOK1)->SetSelection(1);
@@ -47,23 +43,13 @@ protected:
     {
         if (popupShown())
             list->Dismiss();
-        dialog->Destroy();
-        runEventsFor(20);
-        releasePlaylist();
-        soundEngine = savedEngine_;
-        currentSound = nullptr;
-        playbackStopped = true;
+        PlayerWindowTest::TearDown();
     }
 
+    // Titles with blank paths.
     void load(const std::vector<std::string>& titles)
     {
-        releasePlaylist();
-        playlist = new PlaylistEntry[titles.size()];
-        playlistSize = titles.size();
-        for (std::size_t i = 0; i < titles.size(); ++i)
-            playlist[i].title = titles[i];
-        fillTrackList(*list, playlist, playlistSize);
-        runEventsFor(0);
+        loadPlaylist(std::vector<std::string>(titles.size()), titles);
     }
 
     bool popupShown() const
@@ -116,13 +102,9 @@ protected:
         runEventsFor(100);
     }
 
-    MainDialog* dialog = nullptr;
     wxComboBox* list = nullptr;
     GtkComboBox* combo = nullptr;
     wxUIActionSimulator sim;
-
-private:
-    AudioEngine* savedEngine_ = nullptr;
 };
 
 TEST_F(TrackList, FillingKeepsWxsViewOfTheItemsRight)
@@ -147,7 +129,7 @@ TEST_F(TrackList, FillingKeepsWxsViewOfTheItemsRight)
     clearTrackList(*list);
     EXPECT_EQ(list->GetCount(), 0u);
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
-    EXPECT_TRUE(recorder.numbers.empty()) << "filling or clearing raised a selection event";
+    EXPECT_TRUE(recorder.events.empty()) << "filling or clearing raised a selection event";
 }
 
 // The replaced list is freed only after the new one is in place, and then
@@ -170,7 +152,7 @@ TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
     ChoiceRecorder recorder;
     gtk_combo_box_set_active(combo, 2);
     runEventsFor(50);
-    EXPECT_EQ(recorder.numbers, std::vector<int>{2});
+    EXPECT_EQ(recorder.numbers(), std::vector<int>{2});
 }
 
 TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
@@ -220,14 +202,14 @@ TEST_F(TrackList, EachChoiceWithTheMouseRaisesOneEventTheSelectedItemIncluded)
     ChoiceRecorder recorder;
 
     pickRowWithMouse(1);
-    EXPECT_EQ(recorder.numbers, std::vector<int>{1});
+    EXPECT_EQ(recorder.numbers(), std::vector<int>{1});
     EXPECT_EQ(list->GetSelection(), 1);
 
     pickRowWithMouse(1);
-    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 1}));
+    EXPECT_EQ(recorder.numbers(), (std::vector<int>{1, 1}));
 
     pickRowWithMouse(2);
-    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(recorder.numbers(), (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(list->GetSelection(), 2);
 }
 
@@ -242,13 +224,13 @@ TEST_F(TrackList, TheKeyboardConfirmsTheSelectedItemAndEscapeDismisses)
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_EQ(recorder.numbers, std::vector<int>{1});
+    EXPECT_EQ(recorder.numbers(), std::vector<int>{1});
 
     openByClick();
     sim.Char(WXK_ESCAPE);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_EQ(recorder.numbers, std::vector<int>{1}) << "a dismissed drop-down raised an event";
+    EXPECT_EQ(recorder.numbers(), std::vector<int>{1}) << "a dismissed drop-down raised an event";
 
     openByClick();
     sim.Char(WXK_DOWN);
@@ -256,7 +238,7 @@ TEST_F(TrackList, TheKeyboardConfirmsTheSelectedItemAndEscapeDismisses)
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(recorder.numbers(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(TrackList, AClickOutsideTheDropDownRaisesNoEvent)
@@ -271,7 +253,7 @@ TEST_F(TrackList, AClickOutsideTheDropDownRaisesNoEvent)
     clickAt(wxPoint(window.x + 10, window.GetBottom() - 5));
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
-    EXPECT_TRUE(recorder.numbers.empty());
+    EXPECT_TRUE(recorder.events.empty());
 }
 
 // At rest the list holds "Pliki mp3", selected; choosing it is a choice like
@@ -285,7 +267,7 @@ TEST_F(TrackList, ChoosingPlikiMp3AtRestReachesTheWindowsHandler)
         pickRowWithMouse(0);
         runEventsFor(200);
     });
-    EXPECT_EQ(recorder.numbers, std::vector<int>{0});
+    EXPECT_EQ(recorder.numbers(), std::vector<int>{0});
     EXPECT_EQ(boxes, std::vector<wxString>{wxString::FromUTF8("Lista nie została załadowana")});
 }
 }

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 
 #include "app/message_box.h"
+#include "tests/support/gui_test.h"
 
 ErrorBoxWatch::ErrorBoxWatch(int answerAfterMilliseconds, std::function<bool(ErrorBox&)> step)
     : m_answerAfter(answerAfterMilliseconds), m_step(std::move(step)), m_timer(this)
@@ -42,10 +43,7 @@ void ErrorBoxWatch::onTick(wxTimerEvent&)
 
 void pressErrorBoxOk(ErrorBox& box)
 {
-    wxButton* ok = wxDynamicCast(box.FindWindow(wxID_OK), wxButton);
-    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-    click.SetEventObject(ok);
-    ok->ProcessWindowEvent(click);
+    pressButton(*wxDynamicCast(box.FindWindow(wxID_OK), wxButton));
 }
 
 std::vector<wxString> runAnsweringErrorBoxes(const std::function<void()>& action, int dwellMilliseconds)

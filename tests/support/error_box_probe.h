@@ -55,7 +55,7 @@ private:
     int m_answeredByWatch = 0;
 };
 
-// Presses the box's OK button (a wxEVT_BUTTON through its event table).
+// Presses the box's OK button (see pressButton).
 void pressErrorBoxOk(ErrorBox& box);
 
 #endif

@@ -1,6 +1,10 @@
 #include "tests/support/gui_test.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/init.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
@@ -8,6 +12,8 @@
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
+
+#include "tests/support/wait_until.h"
 
 namespace
 {
@@ -58,15 +64,29 @@ void runEventsFor(int milliseconds)
 
 bool runEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds)
 {
-    wxStopWatch watch;
-    while (!done())
+    return waitUntil(done, timeoutMilliseconds, dispatchPending, 2);
+}
+
+void pressButton(wxButton& button)
+{
+    gtk_button_clicked(GTK_BUTTON(button.GetHandle()));
+}
+
+void pressButton(MainDialog& dialog, int id)
+{
+    wxButton* button = control<wxButton>(dialog, id);
+    if (button == nullptr)
     {
-        if (watch.Time() > timeoutMilliseconds)
-            return done();
-        dispatchPending();
-        wxMilliSleep(2);
+        // A test that names a button the window lacks is itself broken.
+        std::fprintf(stderr, "the window has no button %d\n", id);
+        std::abort();
     }
-    return true;
+    pressButton(*button);
+}
+
+void pressButtonLater(wxButton& button)
+{
+    button.CallAfter([&button] { pressButton(button); });
 }
 
 bool giveKeyboardFocus(wxWindow* window)

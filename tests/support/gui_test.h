@@ -2,10 +2,8 @@
 #define MOLVIK_TESTS_GUI_TEST_H
 
 #include <functional>
-#include <vector>
 
 #include <wx/event.h>
-#include <wx/eventfilter.h>
 #include <wx/timer.h>
 
 #include "app/main_dialog.h"
@@ -51,33 +49,20 @@ void runEventsFor(int milliseconds);
 // Runs the event loop until `done` holds or the time runs out; returns `done()`.
 bool runEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000);
 
+// A click of `button` as GTK reports one: its "clicked" signal, which wx
+// turns into the wxEVT_BUTTON that the window's event table dispatches.
+// Returns once the handler has returned.
+void pressButton(wxButton& button);
+// The same for the button `id` of `dialog`.
+void pressButton(MainDialog& dialog, int id);
+// The same click, made once the event loop runs again: for use where the
+// caller must not wait for the handler (inside a box's own loop).
+void pressButtonLater(wxButton& button);
+
 // Gives `window` the keyboard focus as a user's click would, also without a
 // window manager: its top-level window gets the X input focus first, so that
 // simulated keys (wxUIActionSimulator) reach it. Returns whether it has it.
 bool giveKeyboardFocus(wxWindow* window);
-
-// Records the identifier of every event of one type that the event loop
-// dispatches anywhere in the program, for as long as it exists.
-class EventCounter : public wxEventFilter
-{
-public:
-    explicit EventCounter(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
-    ~EventCounter() override { wxEvtHandler::RemoveFilter(this); }
-    EventCounter(const EventCounter&) = delete;
-    EventCounter& operator=(const EventCounter&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == m_type)
-            ids.push_back(event.GetId());
-        return Event_Skip;
-    }
-
-    std::vector<int> ids;
-
-private:
-    wxEventType m_type;
-};
 
 // The control with that identifier inside `dialog`, cast to its class.
 template <class T> T* control(MainDialog& dialog, int id)

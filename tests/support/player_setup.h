@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtk/gtk.h>
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/event.h>
 
@@ -13,10 +12,12 @@
 #include "player/playlist.h"
 #include "player/track_list.h"
 
-// Puts a playlist in place as loading leaves it: one entry per path (titled
-// by its position), the track list filled with the titles, nothing selected,
-// and no selection event raised. releasePlaylist() frees it.
-inline void putPlaylist(wxComboBox& trackList, const std::vector<std::string>& paths)
+// Puts a playlist in place as loading leaves it: one entry per path, titled
+// by `titles` where given (one per path) and else by its position, the track
+// list filled with the titles, nothing selected, and no selection event
+// raised. releasePlaylist() frees it.
+inline void putPlaylist(wxComboBox& trackList, const std::vector<std::string>& paths,
+                        const std::vector<std::string>& titles = {})
 {
     releasePlaylist();
     playlist = new PlaylistEntry[paths.size()];
@@ -24,7 +25,7 @@ inline void putPlaylist(wxComboBox& trackList, const std::vector<std::string>& p
     for (std::size_t i = 0; i < paths.size(); ++i)
     {
         playlist[i].path = paths[i];
-        playlist[i].title = "title " + std::to_string(i);
+        playlist[i].title = i < titles.size() ? titles[i] : "title " + std::to_string(i);
     }
     fillTrackList(trackList, playlist, playlistSize);
 }
@@ -44,15 +45,6 @@ inline void chooseTrack(wxComboBox& trackList, int index)
     choice.SetEventObject(&trackList);
     choice.SetInt(index);
     trackList.HandleWindowEvent(choice);
-}
-
-// A click of the dialog's button `id`, dispatched as the toolkit dispatches one.
-inline void pressButton(MainDialog& dialog, int id)
-{
-    wxButton* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->HandleWindowEvent(click);
 }
 
 #endif

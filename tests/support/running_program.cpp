@@ -1,32 +1,16 @@
-#include "tests/app/running_program.h"
+#include "tests/support/running_program.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <sstream>
-#include <thread>
 
-namespace
-{
-bool waitUntil(int timeoutMilliseconds, const std::function<bool()>& done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-}
+#include "tests/support/wait_until.h"
 
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
                                const std::map<std::string, std::string>& environment)
@@ -86,18 +70,21 @@ std::vector<unsigned long> RunningProgram::visibleWindows()
 unsigned long RunningProgram::waitForWindow(int timeoutMilliseconds)
 {
     unsigned long window = 0;
-    waitUntil(timeoutMilliseconds, [&] {
-        if (m_pid <= 0)
-            return true;
-        const std::string id = commandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) +
-                                             " --name '^Molvik v1\\.0$' 2>/dev/null");
-        window = std::strtoul(id.c_str(), nullptr, 10);
-        return window != 0;
-    });
+    // Each look starts xdotool: not at full speed.
+    waitUntil(
+        [&] {
+            if (m_pid <= 0)
+                return true;
+            const std::string id = commandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) +
+                                                 " --name '^Molvik v1\\.0$' 2>/dev/null");
+            window = std::strtoul(id.c_str(), nullptr, 10);
+            return window != 0;
+        },
+        timeoutMilliseconds, nullptr, 20);
     return window;
 }
 
-bool RunningProgram::requestClose(unsigned long window, int count)
+bool requestWindowClose(unsigned long window, int count)
 {
     const std::string command = std::string(MOLVIK_SEND_CLOSE) + " " + std::to_string(window) + " " +
                                 std::to_string(count);
@@ -109,7 +96,8 @@ bool RunningProgram::waitForExit(int timeoutMilliseconds)
     if (m_pid <= 0)
         return true;
     int status = 0;
-    const bool ended = waitUntil(timeoutMilliseconds, [&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; });
+    const bool ended =
+        waitUntil([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeoutMilliseconds, nullptr, 20);
     if (!ended)
         return false;
     m_pid = -1;

@@ -1,5 +1,5 @@
-#ifndef MOLVIK_TESTS_APP_RUNNING_PROGRAM_H
-#define MOLVIK_TESTS_APP_RUNNING_PROGRAM_H
+#ifndef MOLVIK_TESTS_RUNNING_PROGRAM_H
+#define MOLVIK_TESTS_RUNNING_PROGRAM_H
 
 #include <sys/types.h>
 
@@ -25,8 +25,6 @@ public:
     unsigned long waitForWindow(int timeoutMilliseconds = 60000);
     // Every visible, named top-level window of the process.
     std::vector<unsigned long> visibleWindows();
-    // Sends `count` close requests at once, as a window manager would.
-    bool requestClose(unsigned long window, int count = 1);
     // Waits for the process to end; returns false on time-out.
     bool waitForExit(int timeoutMilliseconds = 60000);
 
@@ -39,6 +37,11 @@ private:
     int m_exitCode = -1;
     std::string m_errorFile;
 };
+
+// Sends the X window `window` (of any process) `count` close requests at
+// once, as a window manager's close button would; false if they could not be
+// sent.
+bool requestWindowClose(unsigned long window, int count = 1);
 
 // What a command prints on stdout (for xprop, xdotool).
 std::string commandOutput(const std::string& command);
