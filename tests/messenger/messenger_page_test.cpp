@@ -149,6 +149,7 @@ TEST_F(MessengerPage, EnterInEitherFieldSendsNothing)
         ASSERT_TRUE(runEventsUntil([&] { return message->GetValue() == wxT("a\nb"); }));
         runEventsFor(200);
     });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(recipient->GetValue(), wxT("pc1"));
 

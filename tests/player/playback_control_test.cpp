@@ -111,7 +111,7 @@ TEST_F(PlaybackControl, ChoosingATitlePlaysItsPathLoopedAfterTimerFlagAndCaption
 
 TEST_F(PlaybackControl, EveryChoiceStopsTheCurrentSoundThenPlaysItsTitleAnew)
 {
-    playFromFreshList(0);
+    ASSERT_NO_FATAL_FAILURE(playFromFreshList(0));
 
     choose(1);  // another title while one plays
     choose(1);  // the title that plays
@@ -136,7 +136,7 @@ TEST_F(PlaybackControl, EveryChoiceStopsTheCurrentSoundThenPlaysItsTitleAnew)
 
 TEST_F(PlaybackControl, StartPauseTogglesThePlayingSound)
 {
-    playFromFreshList(1);
+    ASSERT_NO_FATAL_FAILURE(playFromFreshList(1));
 
     press(ID_BSTARTPAUZA);
     EXPECT_EQ(windowState(), "timer off, not stopped, Start");
@@ -159,7 +159,7 @@ TEST_F(PlaybackControl, StopStopsTheSoundAndTheNextStartPlaysTheChosenTitleAnew)
     for (bool pausedFirst : {false, true})
     {
         SCOPED_TRACE(pausedFirst ? "stopped while paused" : "stopped while playing");
-        playFromFreshList(2);
+        ASSERT_NO_FATAL_FAILURE(playFromFreshList(2));
         AudioSound* first = currentSound;
         const std::string s = "s" + std::to_string(engine.sounds.size());
         const std::string next = "s" + std::to_string(engine.sounds.size() + 1);
@@ -223,7 +223,7 @@ TEST_F(PlaybackControl, AChoiceMadeWhileTheBoxIsOpenStandsAfterTheBoxCloses)
 TEST_F(PlaybackControl, RefusedFileLeavesNoSoundWithTheTimerRunning)
 {
     engine.refused = {pathB};
-    playFromFreshList(0);
+    ASSERT_NO_FATAL_FAILURE(playFromFreshList(0));
 
     choose(1);
     EXPECT_THAT(engine.calls, ElementsAre("s1.stop() [timer 100, not stopped, Pauza]",
@@ -253,8 +253,8 @@ TEST_F(PlaybackControl, WithoutAnEngineAChoiceEndsSilent)
 
 TEST_F(PlaybackControl, ReloadLeavesTheSoundAloneAndAStartAfterStopWithNoChoiceDoesNothing)
 {
-    playFromFreshList(1);
-    loadThroughTheButton({pathC, pathA});
+    ASSERT_NO_FATAL_FAILURE(playFromFreshList(1));
+    ASSERT_NO_FATAL_FAILURE(loadThroughTheButton({pathC, pathA}));
     EXPECT_THAT(engine.calls, IsEmpty());
     EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(windowState(), "timer 100, not stopped, Pauza");
@@ -267,7 +267,7 @@ TEST_F(PlaybackControl, ReloadLeavesTheSoundAloneAndAStartAfterStopWithNoChoiceD
                                           "s1.isPaused() -> 1 [timer off, not stopped, Start]",
                                           "s1.setPaused(0) [timer off, not stopped, Start]",
                                           "s1.stop() [timer off, not stopped, Pauza]"));
-    loadThroughTheButton({pathC, pathA});
+    ASSERT_NO_FATAL_FAILURE(loadThroughTheButton({pathC, pathA}));
     engine.calls.clear();
     press(ID_BSTARTPAUZA);
     EXPECT_THAT(engine.calls, IsEmpty());
@@ -282,7 +282,7 @@ TEST_F(PlaybackControl, ASelectionThatNamesNoEntryChangesNothing)
 {
     // The list holds one item more than the playlist: an index past the
     // playlist, and no selection at all, must both be ignored.
-    playFromFreshList(0);
+    ASSERT_NO_FATAL_FAILURE(playFromFreshList(0));
     trackList().Append(wxT("extra"));
     for (int index : {3, -1})
     {

@@ -96,7 +96,7 @@ protected:
 
     void pickRowWithMouse(int row)
     {
-        openByClick();
+        ASSERT_NO_FATAL_FAILURE(openByClick());
         clickAt(rowCentre(row));
         ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
         runEventsFor(100);
@@ -158,7 +158,7 @@ TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
 TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
 {
     load({"a", "b", "c"});
-    openByClick();
+    ASSERT_NO_FATAL_FAILURE(openByClick());
     EXPECT_NE(popupList(), nullptr) << "the drop-down is not a list";
     list->Dismiss();
     runEventsFor(50);
@@ -178,7 +178,7 @@ TEST_F(TrackList, ALongListDropsDownWithinTheScreenAndScrolls)
     for (int i = 0; i < 5000; ++i)
         titles.push_back("utwor " + std::to_string(i));
     load(titles);
-    openByClick();
+    ASSERT_NO_FATAL_FAILURE(openByClick());
     GtkWidget* dropDown = gtk_widget_get_toplevel(GTK_WIDGET(popupList()));
     EXPECT_LE(gtk_widget_get_allocated_height(dropDown), wxGetDisplaySize().y);
 
@@ -201,14 +201,14 @@ TEST_F(TrackList, EachChoiceWithTheMouseRaisesOneEventTheSelectedItemIncluded)
     load({"a", "b", "c"});
     ChoiceRecorder recorder;
 
-    pickRowWithMouse(1);
+    ASSERT_NO_FATAL_FAILURE(pickRowWithMouse(1));
     EXPECT_EQ(recorder.numbers(), std::vector<int>{1});
     EXPECT_EQ(list->GetSelection(), 1);
 
-    pickRowWithMouse(1);
+    ASSERT_NO_FATAL_FAILURE(pickRowWithMouse(1));
     EXPECT_EQ(recorder.numbers(), (std::vector<int>{1, 1}));
 
-    pickRowWithMouse(2);
+    ASSERT_NO_FATAL_FAILURE(pickRowWithMouse(2));
     EXPECT_EQ(recorder.numbers(), (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(list->GetSelection(), 2);
 }
@@ -220,19 +220,19 @@ TEST_F(TrackList, TheKeyboardConfirmsTheSelectedItemAndEscapeDismisses)
     runEventsFor(20);
     ChoiceRecorder recorder;
 
-    openByClick();
+    ASSERT_NO_FATAL_FAILURE(openByClick());
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
     EXPECT_EQ(recorder.numbers(), std::vector<int>{1});
 
-    openByClick();
+    ASSERT_NO_FATAL_FAILURE(openByClick());
     sim.Char(WXK_ESCAPE);
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
     runEventsFor(100);
     EXPECT_EQ(recorder.numbers(), std::vector<int>{1}) << "a dismissed drop-down raised an event";
 
-    openByClick();
+    ASSERT_NO_FATAL_FAILURE(openByClick());
     sim.Char(WXK_DOWN);
     runEventsFor(50);
     sim.Char(WXK_RETURN);
@@ -248,7 +248,7 @@ TEST_F(TrackList, AClickOutsideTheDropDownRaisesNoEvent)
     runEventsFor(20);
     ChoiceRecorder recorder;
 
-    openByClick();
+    ASSERT_NO_FATAL_FAILURE(openByClick());
     const wxRect window = dialog->GetScreenRect();
     clickAt(wxPoint(window.x + 10, window.GetBottom() - 5));
     ASSERT_TRUE(runEventsUntil([this] { return !popupShown(); }));
@@ -264,9 +264,10 @@ TEST_F(TrackList, ChoosingPlikiMp3AtRestReachesTheWindowsHandler)
     ASSERT_EQ(list->GetSelection(), 0);
     ChoiceRecorder recorder;
     std::vector<wxString> boxes = runAnsweringErrorBoxes([this] {
-        pickRowWithMouse(0);
+        ASSERT_NO_FATAL_FAILURE(pickRowWithMouse(0));
         runEventsFor(200);
     });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(recorder.numbers(), std::vector<int>{0});
     EXPECT_EQ(boxes, std::vector<wxString>{wxString::FromUTF8("Lista nie została załadowana")});
 }
