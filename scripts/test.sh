@@ -20,5 +20,7 @@ status=0
 echo "== toolkit-free tests under ASan and UBSan"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
 echo "== all tests"
-ctest --test-dir build-test --output-on-failure || status=1
+# In parallel: the tests that share the display or the sink take turns
+# (RESOURCE_LOCK), the others run beside them.
+ctest --test-dir build-test --output-on-failure -j "$jobs" || status=1
 exit $status
