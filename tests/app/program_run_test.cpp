@@ -17,8 +17,11 @@ struct WindowLook
 WindowLook lookOf(unsigned long window)
 {
     const std::string id = std::to_string(window);
-    return {commandOutput("xdotool getwindowgeometry " + id + " | tail -n +2"),
-            commandOutput("xprop -id " + id + " WM_CLASS")};
+    // The geometry without its first line, which names the window.
+    const std::string geometry = programOutput({"xdotool", "getwindowgeometry", id});
+    const std::string::size_type firstLineEnd = geometry.find('\n');
+    return {firstLineEnd == std::string::npos ? std::string() : geometry.substr(firstLineEnd + 1),
+            programOutput({"xprop", "-id", id, "WM_CLASS"})};
 }
 
 // Starts the program, checks its window, closes it and returns how it looked.

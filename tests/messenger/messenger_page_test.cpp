@@ -1,6 +1,5 @@
 // The "Posłaniec" page on the real window: events go through the window's
 // event table, and `net` is a recording program first on PATH.
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -257,7 +256,7 @@ std::vector<unsigned long> windowsTitled(RunningProgram& program, const std::str
 {
     std::vector<unsigned long> windows;
     for (unsigned long id : program.visibleWindows())
-        if (commandOutput("xdotool getwindowname " + std::to_string(id) + " 2>/dev/null") == title + "\n")
+        if (programOutput({"xdotool", "getwindowname", std::to_string(id)}) == title + "\n")
             windows.push_back(id);
     return windows;
 }
@@ -277,15 +276,14 @@ TEST(MessengerProgram, CloseRequestWhileBoxesAreOpenEndsWithExitCodeZero)
     ASSERT_NE(window, 0u);
     for (std::size_t box = 1; box <= 2; ++box)
     {
-        std::system(("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(at.x) + " " +
-                     std::to_string(at.y) + " click 1")
-                        .c_str());
+        programOutput({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(at.x),
+                       std::to_string(at.y), "click", "1"});
         std::vector<unsigned long> boxes;
         waitUntil([&] { return (boxes = windowsTitled(program, "Błąd")).size() == box; }, 20000);
         ASSERT_EQ(boxes.size(), box);
         // Out of the way of the button, as a user would drag it.
         for (unsigned long id : boxes)
-            std::system(("xdotool windowmove " + std::to_string(id) + " 0 0").c_str());
+            programOutput({"xdotool", "windowmove", std::to_string(id), "0", "0"});
     }
 
     ASSERT_TRUE(requestWindowClose(window));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/run_program.h"
 #include "tests/support/wait_until.h"
 
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
@@ -58,8 +59,8 @@ RunningProgram::~RunningProgram()
 
 std::vector<unsigned long> RunningProgram::visibleWindows()
 {
-    std::istringstream ids(commandOutput("xdotool search --maxdepth 1 --onlyvisible --pid " +
-                                         std::to_string(m_pid) + " --name . 2>/dev/null"));
+    std::istringstream ids(programOutput(
+        {"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--pid", std::to_string(m_pid), "--name", "."}));
     std::vector<unsigned long> windows;
     unsigned long id = 0;
     while (ids >> id)
@@ -75,8 +76,8 @@ unsigned long RunningProgram::waitForWindow(int timeoutMilliseconds)
         [&] {
             if (m_pid <= 0)
                 return true;
-            const std::string id = commandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) +
-                                                 " --name '^Molvik v1\\.0$' 2>/dev/null");
+            const std::string id = programOutput(
+                {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_pid), "--name", "^Molvik v1\\.0$"});
             window = std::strtoul(id.c_str(), nullptr, 10);
             return window != 0;
         },
@@ -86,9 +87,8 @@ unsigned long RunningProgram::waitForWindow(int timeoutMilliseconds)
 
 bool requestWindowClose(unsigned long window, int count)
 {
-    const std::string command = std::string(MOLVIK_SEND_CLOSE) + " " + std::to_string(window) + " " +
-                                std::to_string(count);
-    return std::system(command.c_str()) == 0;
+    std::string output;
+    return runProgram({MOLVIK_SEND_CLOSE, std::to_string(window), std::to_string(count)}, output) == 0;
 }
 
 bool RunningProgram::waitForExit(int timeoutMilliseconds)
@@ -111,18 +111,4 @@ std::string RunningProgram::errorOutput() const
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::string commandOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[256];
-        size_t read = 0;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, read);
-        pclose(pipe);
-    }
-    return output;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
+
 // The real molvik binary started as a user would, with its stderr kept.
 // Killed on destruction if it is still running.
 class RunningProgram
@@ -42,8 +44,5 @@ private:
 // once, as a window manager's close button would; false if they could not be
 // sent.
 bool requestWindowClose(unsigned long window, int count = 1);
-
-// What a command prints on stdout (for xprop, xdotool).
-std::string commandOutput(const std::string& command);
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,55 +17,10 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
-
 namespace
 {
 
 constexpr int bytesPerFrame = 4; // 16-bit stereo
-
-// A child process whose standard output comes through a pipe; no shell is
-// involved, so no argument is ever reinterpreted.
-struct Child
-{
-    pid_t pid = -1;
-    int output = -1;
-};
-
-Child spawnWithOutput(const std::vector<std::string>& arguments, bool mergeErrors,
-                      const std::vector<std::string>* environment = nullptr)
-{
-    Child child;
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return child;
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    if (environment != nullptr) {
-        for (const std::string& entry : *environment)
-            envp.push_back(const_cast<char*>(entry.c_str()));
-        envp.push_back(nullptr);
-    }
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    if (mergeErrors)
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    if (posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(),
-                     environment != nullptr ? envp.data() : environ) != 0)
-        child.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (child.pid < 0)
-        ::close(pipeEnds[0]);
-    else
-        child.output = pipeEnds[0];
-    return child;
-}
 
 // Runs a command to its end; true when it exits with 0.
 bool runsCleanly(const std::vector<std::string>& arguments, std::string& output)
@@ -100,27 +54,6 @@ std::string temporaryDirectory()
 }
 
 } // namespace
-
-int runProgram(const std::vector<std::string>& arguments, std::string& output,
-               const std::vector<std::string>* environment)
-{
-    Child child = spawnWithOutput(arguments, true, environment);
-    if (child.pid < 0)
-        return -1;
-    char buffer[4096];
-    ssize_t count;
-    while ((count = ::read(child.output, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
-        if (count > 0)
-            output.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(child.output);
-    int status = 0;
-    while (::waitpid(child.pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return -1;
-    }
-    return status;
-}
 
 double SinkRecording::seconds() const
 {
@@ -175,7 +108,7 @@ SoundMeasure SinkRecording::measure(double fromSeconds, double toSeconds, double
 
 struct SinkRecorder::State
 {
-    Child parec;
+    ChildProcess parec;
     std::thread reader;
     std::mutex mutex;
     std::condition_variable changed;
@@ -231,10 +164,10 @@ SinkRecorder::SinkRecorder(double seconds) : state_(std::make_unique<State>())
 {
     state_->bytesWanted = static_cast<std::size_t>(seconds * SinkRecording::rate) * bytesPerFrame;
     // Short fragments, so that data flows (and the recording starts) at once.
-    state_->parec = spawnWithOutput({"parec", "--device=@DEFAULT_MONITOR@", "--format=s16le",
-                                     "--rate=" + std::to_string(SinkRecording::rate), "--channels=2",
-                                     "--latency-msec=10"},
-                                    false);
+    state_->parec = startProgram({"parec", "--device=@DEFAULT_MONITOR@", "--format=s16le",
+                                  "--rate=" + std::to_string(SinkRecording::rate), "--channels=2",
+                                  "--latency-msec=10"},
+                                 ChildErrors::Inherited);
     if (state_->parec.pid < 0)
         return;
     state_->reader = std::thread([state = state_.get()] { state->read(); });

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
+
 // Records what reaches the test sound server's default sink (its monitor,
 // with parec) and measures it with sox. The test command starts that server
 // with a null sink and points PULSE_SERVER at it.
@@ -71,12 +73,5 @@ SinkRecording recordSink(double seconds);
 // .mp3, .ogg, .flac). An MP3 carries the header that lets it loop without a
 // gap. Returns false when sox or lame fails.
 bool writeToneFile(const std::string& path, double hz, double seconds);
-
-// Runs a program (looked up on PATH) to its end, without a shell, with
-// `environment` ("NAME=value" entries) in place of this process's when it
-// is given; `output` receives what it wrote on stdout and stderr. Returns
-// its wait status, or -1 when it could not be run.
-int runProgram(const std::vector<std::string>& arguments, std::string& output,
-               const std::vector<std::string>* environment = nullptr);
 
 #endif
