@@ -2,7 +2,9 @@
 
 #include "app/fitted_static_text.h"
 #include "app/gtk_look.h"
+#include "player/playlist_chooser.h"
 #include "player/track_list.h"
+#include "player/track_list_box.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -72,9 +74,9 @@ void MainDialog::CreateGUIControls()
 
     wxArrayString arrayStringFor_cbLista;
     arrayStringFor_cbLista.Add(wxT("Pliki mp3"));
-    cbLista = new wxComboBox(WxNoteBookPage2, ID_CBLISTA, wxT("Pliki mp3"), wxPoint(60, 30),
-                             wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
-                             wxDefaultValidator, wxT("cbLista"));
+    cbLista = new TrackListBox(WxNoteBookPage2, ID_CBLISTA, wxT("Pliki mp3"), wxPoint(60, 30),
+                               wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
+                               wxDefaultValidator, wxT("cbLista"));
     setUpTrackList(*cbLista);
     makeOneTabStop(*cbLista);
 
@@ -109,8 +111,12 @@ void MainDialog::CreateGUIControls()
 wxFileDialog& MainDialog::GetOpenFileDialog()
 {
     if (!WxOpenFileDialog1)
+    {
+        const char* const wildcard = "*.m3u";
         WxOpenFileDialog1 = new wxFileDialog(this, wxT("Wybierz plik *.m3u"), wxEmptyString,
-                                             wxEmptyString, wxT("*.m3u"), wxFD_OPEN, wxDefaultPosition,
+                                             wxEmptyString, wildcard, wxFD_OPEN, wxDefaultPosition,
                                              wxDefaultSize, wxT("filedlg"));
+        matchPatternInAnyCase(*WxOpenFileDialog1, wildcard);
+    }
     return *WxOpenFileDialog1;
 }

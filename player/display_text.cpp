@@ -132,13 +132,45 @@ bool isValidUtf8(const char* bytes, std::size_t size)
 
 const char* displayTextOf(const std::string& bytes, std::string& converted)
 {
+    static const char kEllipsis[] = "\xE2\x80\xA6"; // U+2026
+    const std::size_t kept = kMaxShownCharacters - 1;
+
     // What is shown ends at the first NUL byte, as a C string does.
     const char* const text = bytes.c_str();
     const std::size_t shown = std::strlen(text);
     if (isValidUtf8(text, shown))
-        return text;
+    {
+        // Fewer bytes than the bound are fewer characters too.
+        if (shown <= kMaxShownCharacters)
+            return text;
+        std::size_t characters = 0;
+        std::size_t end = 0; // where the kept characters end
+        for (std::size_t i = 0; i < shown; ++i)
+        {
+            if (isContinuation(static_cast<unsigned char>(text[i])))
+                continue;
+            if (characters == kept)
+                end = i;
+            if (++characters > kMaxShownCharacters)
+                break;
+        }
+        if (characters <= kMaxShownCharacters)
+            return text;
+        converted.assign(text, end);
+        converted.append(kEllipsis);
+        return converted.c_str();
+    }
+    // One byte is one character in Windows-1250.
     converted.clear();
-    appendFromWindows1250(converted, text, shown);
+    if (shown <= kMaxShownCharacters)
+    {
+        appendFromWindows1250(converted, text, shown);
+    }
+    else
+    {
+        appendFromWindows1250(converted, text, kept);
+        converted.append(kEllipsis);
+    }
     return converted.c_str();
 }
 

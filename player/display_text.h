@@ -4,16 +4,23 @@
 #include <cstddef>
 #include <string>
 
+// At most this many characters of a text are shown. GTK measures and draws
+// the whole of a label's or a row's text, which takes minutes for a line of
+// megabytes; a title keeps every byte, only what is shown of it is cut.
+const std::size_t kMaxShownCharacters = 256;
+
 // The bytes of a playlist text (a title, a file name) as UTF-8 for the
 // screen: shown up to the first NUL byte; taken as UTF-8 where that is valid
 // UTF-8, and otherwise as Windows-1250, the code page in which such
-// playlists were written on Polish Windows.
+// playlists were written on Polish Windows. A text of more than
+// kMaxShownCharacters characters shows the characters before the last of
+// them followed by "…".
 std::string displayText(const std::string& bytes);
 
 // The same as a NUL-terminated text that stays valid while `bytes` and
 // `converted` are unchanged: the bytes' own storage when they are shown as
 // they are, otherwise `converted`, which is overwritten. Spares a copy per
-// title when a long list is filled.
+// text when many are shown one after another.
 const char* displayTextOf(const std::string& bytes, std::string& converted);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no

@@ -19,34 +19,56 @@ void releasePlaylist()
 
 std::size_t loadPlaylistFile(const std::string& path)
 {
-    // The filling stream is opened before the counting one, so both see the
-    // file as it was when the load began wherever the system allows.
-    PlaylistFileReader filling(path);
-    const std::size_t lines = countPlaylistLines(path);
-
-    playlist = new (std::nothrow) PlaylistEntry[lines];
-    if (!playlist)
-    {
-        // No room for that many entries: the load lists nothing rather than
-        // end the program.
-        playlist = new PlaylistEntry[0];
-        playlistSize = 0;
-        return 0;
-    }
-    playlistSize = lines;
-
-    // Each line goes straight into its entry; an entry that the filling pass
-    // does not reach keeps its blanks.
+    // Memory that runs out anywhere in a load ends it as a read error does:
+    // the entries filled so far stand, and the program goes on.
     std::size_t filled = 0;
-    std::string spare;
-    while (filled < lines)
+    try
     {
-        PlaylistEntry& entry = playlist[filled];
-        if (!filling.readLine(spare))
-            break;
-        entry.path.swap(spare);
-        entry.title = trackTitle(entry.path);
-        ++filled;
+        // The filling stream is opened before the counting one, so both see
+        // the file as it was when the load began wherever the system allows.
+        PlaylistFileReader filling(path);
+        const std::size_t lines = countPlaylistLines(path);
+
+        playlist = new (std::nothrow) PlaylistEntry[lines];
+        if (!playlist)
+        {
+            // No room for that many entries: the load lists nothing.
+            playlist = new PlaylistEntry[0];
+            playlistSize = 0;
+            return 0;
+        }
+        playlistSize = lines;
+
+        // Each line goes straight into its entry; an entry that the filling
+        // pass does not reach keeps its blanks.
+        std::string spare;
+        while (filled < lines)
+        {
+            PlaylistEntry& entry = playlist[filled];
+            if (!filling.readLine(spare))
+                break;
+            entry.path.swap(spare);
+            try
+            {
+                entry.title = trackTitle(entry.path);
+            }
+            catch (const std::bad_alloc&)
+            {
+                // The entry keeps its blanks, as one the pass never reached.
+                entry = PlaylistEntry();
+                throw;
+            }
+            ++filled;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        if (!playlist)
+        {
+            // An array of no entries takes no room beyond its bookkeeping.
+            playlist = new (std::nothrow) PlaylistEntry[0];
+            playlistSize = 0;
+        }
     }
     return filled;
 }

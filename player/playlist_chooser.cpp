@@ -1,5 +1,6 @@
 #include "player/playlist_chooser.h"
 
+#include <gtk/gtk.h>
 #include <wx/clntdata.h>
 #include <wx/filedlg.h>
 
@@ -45,4 +46,32 @@ std::string choosePlaylistPath(wxFileDialog& dialog)
         last.path.assign(bytes.data(), bytes.length());
     }
     return last.path;
+}
+
+std::string anyCasePattern(const std::string& pattern)
+{
+    std::string anyCase;
+    for (const char c : pattern)
+    {
+        const bool lower = c >= 'a' && c <= 'z';
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (!lower && !upper)
+        {
+            anyCase.push_back(c);
+            continue;
+        }
+        const char other = static_cast<char>(lower ? c - 'a' + 'A' : c - 'A' + 'a');
+        anyCase += {'[', c, other, ']'};
+    }
+    return anyCase;
+}
+
+void matchPatternInAnyCase(wxFileDialog& dialog, const std::string& pattern)
+{
+    // A filter offers a name that any of its patterns matches.
+    const std::string anyCase = anyCasePattern(pattern);
+    GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(dialog.GetHandle()));
+    for (GSList* f = filters; f; f = f->next)
+        gtk_file_filter_add_pattern(GTK_FILE_FILTER(f->data), anyCase.c_str());
+    g_slist_free(filters);
 }

@@ -15,4 +15,14 @@ extern bool (*askForPlaylistPath)(wxFileDialog& dialog, wxString& path);
 // (empty before the first OK), as bytes for the file system.
 std::string choosePlaylistPath(wxFileDialog& dialog);
 
+// Makes the dialog's file filters offer the names that its wildcard pattern
+// `pattern` matches in any case of their letters (LISTA.M3U and Lista.M3u
+// for "*.m3u"), as the dialog of Windows, where these playlists come from,
+// does; GTK compares letters as they are. The filters keep their labels.
+void matchPatternInAnyCase(wxFileDialog& dialog, const std::string& pattern);
+
+// `pattern` with every ASCII letter made a bracket of its two cases: the
+// glob pattern that matches what `pattern` matches in any case.
+std::string anyCasePattern(const std::string& pattern);
+
 #endif

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -13,19 +14,35 @@ const char kEndOfText = 0x1A; // Ctrl-Z
 const std::size_t kBufferSize = 64 * 1024;
 }
 
-PlaylistFileReader::PlaylistFileReader(const std::string& path) : buffer_(kBufferSize)
+PlaylistFileReader::PlaylistFileReader(const std::string& path)
 {
-    // Opened without blocking so that a named pipe without a writer reads as
-    // empty instead of hanging the window; reads block again afterwards.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0)
+    // Only a regular file is read. A device, a pipe, a socket or a folder is
+    // taken as a file that cannot be opened, before anything is read from
+    // it: /dev/zero never ends, and a pipe's data would be drained by the
+    // counting pass. Looked at before opening, as opening a device can act
+    // on it, and again on what was opened, in case the path changed in
+    // between; opened without blocking so that even then a named pipe
+    // cannot hold the window up.
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
     {
         ended_ = true;
         return;
     }
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags != -1)
-        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        ended_ = true;
+        return;
+    }
+    try
+    {
+        buffer_.resize(kBufferSize);
+    }
+    catch (const std::bad_alloc&)
+    {
+        ended_ = true;
+    }
 }
 
 PlaylistFileReader::~PlaylistFileReader()
@@ -45,8 +62,8 @@ bool PlaylistFileReader::refill()
     } while (got < 0 && errno == EINTR);
     if (got <= 0)
     {
-        // The end of the file, or an error (a folder, a device that went
-        // away): the lines read so far stand.
+        // The end of the file, or a read error: the lines read so far
+        // stand.
         ended_ = true;
         return false;
     }

@@ -10,7 +10,9 @@
 // before a line feed is dropped (any other stays), a Ctrl-Z byte ends the
 // input, and a line is everything up to the next line feed. An empty line is
 // a line, and so is a last line without a line feed. A file that cannot be
-// opened reads as empty; a read error ends the input like its end does.
+// opened, or a path that is not a regular file (a device, a pipe, a
+// folder), reads as empty; a read error, or a line longer than memory
+// holds, ends the input like its end does.
 class PlaylistFileReader
 {
 public:

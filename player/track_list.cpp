@@ -1,26 +1,12 @@
 #include "player/track_list.h"
 
-#include <string>
-#include <vector>
-
 #include <gtk/gtk.h>
 #include <wx/combobox.h>
 
-#include "player/display_text.h"
-#include "player/playlist.h"
+#include "player/track_list_box.h"
 
 namespace
 {
-// wxChoice keeps one client-data slot per item and the model column that
-// holds the text; a list model handed to GTK directly must keep those in
-// step for wx's own calls (GetString, Append, Delete) to stay right.
-class ChoiceInternals : public wxComboBox
-{
-public:
-    static wxArrayPtrVoid& clientData(wxComboBox& list) { return list.*(&ChoiceInternals::m_clientData); }
-    static int textColumn(const wxComboBox& list) { return list.*(&ChoiceInternals::m_stringCellIndex); }
-};
-
 GtkComboBox* gtkComboOf(wxComboBox& list)
 {
     return GTK_COMBO_BOX(list.GetHandle());
@@ -208,50 +194,6 @@ void onStyleUpdated(GtkWidget* combo, gpointer)
     giveListRowsOneHeight(GTK_COMBO_BOX(combo));
 }
 
-// ---- filling -------------------------------------------------------------
-
-// A list model empty and shaped like the one the combo box has now.
-GtkListStore* newStoreLike(GtkComboBox* combo)
-{
-    GtkTreeModel* current = gtk_combo_box_get_model(combo);
-    const gint columns = gtk_tree_model_get_n_columns(current);
-    std::vector<GType> types(static_cast<std::size_t>(columns));
-    for (gint i = 0; i < columns; ++i)
-        types[static_cast<std::size_t>(i)] = gtk_tree_model_get_column_type(current, i);
-    return gtk_list_store_newv(columns, types.data());
-}
-
-gboolean releaseModel(gpointer model)
-{
-    g_object_unref(model);
-    return G_SOURCE_REMOVE;
-}
-
-// Hands the model to the combo box in one step, with nothing selected and
-// without wx reporting a selection change. The model it held is freed only
-// once the window is idle, after the new list has been drawn: freeing a long
-// list row by row would hold it up, and nothing reads the old model once the
-// combo box and its views have let it go.
-void replaceModel(wxComboBox& list, GtkListStore* store, std::size_t count)
-{
-    GtkComboBox* combo = gtkComboOf(list);
-    GtkTreeModel* previous = gtk_combo_box_get_model(combo);
-    if (previous)
-        g_object_ref(previous);
-    list.GTKDisableEvents();
-    gtk_combo_box_set_model(combo, GTK_TREE_MODEL(store));
-    gtk_combo_box_set_active(combo, -1);
-    list.GTKEnableEvents();
-    g_object_unref(store);
-    if (previous)
-        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, releaseModel, previous, nullptr);
-
-    wxArrayPtrVoid& clientData = ChoiceInternals::clientData(list);
-    clientData.Clear();
-    if (count)
-        clientData.Add(nullptr, count);
-    list.InvalidateBestSize();
-}
 }
 
 GtkTreeView* dropDownListOf(wxComboBox& list)
@@ -275,30 +217,25 @@ void setUpTrackList(wxComboBox& list)
     });
 }
 
+namespace
+{
+TrackListBox& trackListBoxOf(wxComboBox& list)
+{
+    TrackListBox* box = dynamic_cast<TrackListBox*>(&list);
+    wxASSERT_MSG(box, "the track list is a TrackListBox");
+    return *box;
+}
+}
+
 void clearTrackList(wxComboBox& list)
 {
-    list.wxTextEntry::Clear();
-    replaceModel(list, newStoreLike(gtkComboOf(list)), 0);
+    trackListBoxOf(list).ShowNoEntries();
 }
 
 void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t count)
 {
-    GtkListStore* store = newStoreLike(gtkComboOf(list));
-    const int column = ChoiceInternals::textColumn(list);
-    // Filled while nothing watches the model: no view reacts row by row.
-    // The store copies each text, so the title's own bytes are handed over
-    // wherever they can be shown as they are.
-    GValue text = G_VALUE_INIT;
-    g_value_init(&text, G_TYPE_STRING);
-    gint columns[] = {column};
-    std::string converted;
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        g_value_set_static_string(&text, displayTextOf(entries[i].title, converted));
-        gtk_list_store_insert_with_valuesv(store, nullptr, -1, columns, &text, 1);
-    }
-    g_value_unset(&text);
-    list.wxTextEntry::Clear();
+    // The list's rows are measured as one height before the list is given
+    // its rows, so no row of it is measured on its own.
     giveListRowsOneHeight(gtkComboOf(list));
-    replaceModel(list, store, count);
+    trackListBoxOf(list).ShowEntries(entries, count);
 }

@@ -14,12 +14,15 @@ typedef struct _GtkTreeView GtkTreeView;
 // selection event like any other choice (GTK raises none for it).
 void setUpTrackList(wxComboBox& list);
 
+// `list` below is the TrackListBox that lists the tracks.
+
 // Empties the list: no item, no text, nothing selected, no event.
 void clearTrackList(wxComboBox& list);
 
-// Replaces the items with the titles of `count` entries, in order, shown as
-// displayText() gives them; nothing is selected and no event is raised.
-// Takes time in proportion to `count`.
+// Replaces the items with the titles of `count` entries of `playlist`, in
+// order, shown as displayText() gives them; nothing is selected and no event
+// is raised. The titles are read where they lie, when the list shows them
+// (see TrackListBox).
 void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t count);
 
 // The list that the combo box drops down; null while its drop-down is a menu.
