@@ -16,6 +16,7 @@
 
 void MainDialog::bPlaylistaClick(wxCommandEvent& WXUNUSED(event))
 {
+    forgetTrackListEntries(*cbLista);
     releasePlaylist();
     // A play can follow only a load: the sound device gets ready while the
     // user chooses, and the first track then starts at once.

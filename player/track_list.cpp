@@ -232,6 +232,11 @@ void clearTrackList(wxComboBox& list)
     trackListBoxOf(list).ShowNoEntries();
 }
 
+void forgetTrackListEntries(wxComboBox& list)
+{
+    trackListBoxOf(list).ForgetEntries();
+}
+
 void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t count)
 {
     // The list's rows are measured as one height before the list is given

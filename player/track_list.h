@@ -19,6 +19,12 @@ void setUpTrackList(wxComboBox& list);
 // Empties the list: no item, no text, nothing selected, no event.
 void clearTrackList(wxComboBox& list);
 
+// Lets go of the entries that the list shows before they are released:
+// the list has no item then, but its text stays as the user sees it. Their
+// rows are taken down here, so a load that replaces a long list after the
+// dialog takes no longer than one into an empty list.
+void forgetTrackListEntries(wxComboBox& list);
+
 // Replaces the items with the titles of `count` entries of `playlist`, in
 // order, shown as displayText() gives them; nothing is selected and no event
 // is raised. The titles are read where they lie, when the list shows them

@@ -34,6 +34,12 @@ void TrackListBox::ShowNoEntries()
     ReplaceModel(NewEmptyStore(), 0);
 }
 
+void TrackListBox::ForgetEntries()
+{
+    if (ShowsEntries())
+        ReplaceModel(NewEmptyStore(), 0);
+}
+
 bool TrackListBox::ShowsEntries() const
 {
     return isTrackListModel(gtk_combo_box_get_model(GTK_COMBO_BOX(m_widget)));

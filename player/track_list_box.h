@@ -43,6 +43,9 @@ public:
     void ShowEntries(const PlaylistEntry* entries, std::size_t count);
     // No item, no text, nothing selected, no event.
     void ShowNoEntries();
+    // Lets go of the entries shown, which are about to be released: no item,
+    // nothing selected, no event, but the text shown stays.
+    void ForgetEntries();
 
     unsigned int GetCount() const override;
     int FindString(const wxString& text, bool caseSensitive = false) const override;
