@@ -91,4 +91,37 @@ TEST(DisplayText, Windows1250TableMatchesTheSystemConverter)
     iconv_close(converter);
     EXPECT_EQ(compared, 123);
 }
+
+// What is shown of a long text is bounded, ending in "…"; the bound counts
+// characters, never cutting one apart, in either encoding.
+TEST(DisplayText, ALongTextShowsItsHeadAndAnEllipsis)
+{
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::size_t bound = kMaxShownCharacters;
+    const auto repeat = [](const std::string& piece, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    struct Case
+    {
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {std::string(bound, 'a'), std::string(bound, 'a')},
+        {std::string(bound + 1, 'a'), std::string(bound - 1, 'a') + ellipsis},
+        {std::string(20 * 1024 * 1024, 'a'), std::string(bound - 1, 'a') + ellipsis},
+        // Two bytes a character: as many bytes as twice the bound, still whole.
+        {repeat("\xC3\xB3", bound), repeat("\xC3\xB3", bound)},
+        {repeat("\xC3\xB3", bound + 1), repeat("\xC3\xB3", bound - 1) + ellipsis},
+        // Windows-1250, one byte a character.
+        {repeat("\xF3", bound + 1), repeat("\xC3\xB3", bound - 1) + ellipsis},
+        {repeat("\xF3", bound), repeat("\xC3\xB3", bound)},
+        // The text ends at a NUL byte before the bound counts.
+        {std::string(10, 'a') + '\0' + std::string(bound * 2, 'b'), std::string(10, 'a')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(displayText(c.bytes), c.shown) << "bytes: " << c.bytes.substr(0, 20) << "... (" << c.bytes.size() << ")";
+}
 }

@@ -1,6 +1,10 @@
 // Loading a playlist through the "Plik playlisty" button of the real window:
 // what the label, the track list and `playlist` hold afterwards, Cancel
 // included, and that a load leaves playback alone.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -15,6 +19,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include "player/display_text.h"
 #include "player/playlist_chooser.h"
 #include "tests/player/player_window.h"
 #include "tests/support/playlist_contents.h"
@@ -135,6 +140,48 @@ TEST_F(PlaylistLoading, APathThatGivesNoLineLeavesAnEmptyListUnderItsName)
         EXPECT_NE(playlist, nullptr) << c.path;
         EXPECT_EQ(playlistSize, 0u) << c.path;
     }
+}
+
+// A device or a pipe is a file that cannot be opened: its name shows, the
+// list is empty, and the window answers at once instead of reading it.
+TEST_F(PlaylistLoading, APathThatIsNoRegularFileLoadsAsOneThatCannotBeOpened)
+{
+    const std::string fifo = testing::TempDir() + "molvik_potok.m3u";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "a.mp3\n", 6), 6);
+
+    const struct
+    {
+        std::string path;
+        wxString label;
+    } cases[] = {{fifo, wxT("molvik_potok.m3u")}, {"/dev/zero", wxT("zero")}};
+    // Reading would never end: the test ends with an alarm instead.
+    alarm(20);
+    for (const auto& c : cases)
+    {
+        chooseAndLoad(dataFile("three_lines.m3u"));
+        chooseAndLoad(c.path);
+        EXPECT_EQ(label(), c.label);
+        EXPECT_EQ(list().GetCount(), 0u) << c.path;
+        EXPECT_EQ(playlistSize, 0u) << c.path;
+    }
+    alarm(0);
+    close(writer);
+    close(reader);
+    std::remove(fifo.c_str());
+}
+
+// A name too long to show whole ends in "…" beside "Plik playlisty:".
+TEST_F(PlaylistLoading, ALongFileNameShowsBounded)
+{
+    const std::string name = std::string(400, 'x') + ".m3u";
+    chooseAndLoad(testing::TempDir() + "nie_ma/" + name);
+    EXPECT_EQ(label(), wxString(std::string(kMaxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6"));
+    EXPECT_EQ(list().GetCount(), 0u);
 }
 
 TEST_F(PlaylistLoading, CancelReadsTheFileChosenLastAgainWithWhatItHoldsNow)
@@ -313,5 +360,36 @@ TEST_F(RealFileChooser, LoadsTheFileChosenWithOkAndAgainAfterCancel)
     EXPECT_EQ(label(), wxT("three_lines.m3u"));
     EXPECT_EQ(trackList().GetCount(), 3u);
     EXPECT_EQ(trackList().GetSelection(), wxNOT_FOUND);
+}
+
+// The dialog offers playlists whatever the case of ".m3u", as the dialog of
+// Windows does; what it says and the wildcard it was made with stay.
+TEST_F(RealFileChooser, TheFilterMatchesM3uInAnyCase)
+{
+    pressAndAnswer("");
+    wxFileDialog* files = MainDialogTestAccess::fileDialog(*dialog);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->GetWildcard(), wxT("*.m3u"));
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(files->GetHandle());
+    GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+    ASSERT_NE(filter, nullptr);
+    // The label wx gives the wildcard.
+    EXPECT_STREQ(gtk_file_filter_get_name(filter), "Files (*.m3u)");
+
+    const struct
+    {
+        const char* name;
+        bool offered;
+    } cases[] = {
+        {"lista.m3u", true}, {"LISTA.M3U", true},   {"Lista.M3u", true},   {"a.m3U", true},
+        {"lista.m3u8", false}, {"lista.txt", false}, {"m3u", false}, {"lista.mp3", false},
+    };
+    for (const auto& c : cases)
+    {
+        GtkFileFilterInfo info{};
+        info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+        info.display_name = c.name;
+        EXPECT_EQ(gtk_file_filter_filter(filter, &info) != FALSE, c.offered) << c.name;
+    }
 }
 }

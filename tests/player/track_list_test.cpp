@@ -10,6 +10,7 @@
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
+#include "player/display_text.h"
 #include "player/track_list.h"
 #include "tests/player/player_window.h"
 #include "tests/support/error_box_probe.h"
@@ -144,6 +145,39 @@ TEST_F(TrackList, TheReplacedListIsFreedOnceTheWindowIsIdle)
     EXPECT_TRUE(runEventsUntil([&replaced] { return replaced == nullptr; })) << "the replaced list was never freed";
     if (replaced)
         g_object_remove_weak_pointer(G_OBJECT(replaced), &replaced);
+}
+
+// A title of megabytes is shown bounded wherever it shows, and stays whole
+// in its entry.
+TEST_F(TrackList, ALongTitleIsShownBoundedAndKeptWhole)
+{
+    const std::string title(20 * 1024 * 1024, 'x');
+    const wxString shown = wxString(std::string(kMaxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6");
+    load({"a", title});
+    EXPECT_EQ(list->GetString(1), shown);
+    gtk_combo_box_set_active(combo, 1);
+    runEventsFor(20);
+    EXPECT_EQ(list->GetValue(), shown);
+    EXPECT_EQ(playlist[1].title.size(), title.size());
+}
+
+// The rows are read from the playlist itself, so once it is released they
+// have nothing left to show, and the next load's array is never misread.
+TEST_F(TrackList, TheRowsOfAReleasedPlaylistShowNothing)
+{
+    load({"a", "b"});
+    gtk_combo_box_set_active(combo, 1);
+    runEventsFor(20);
+    releasePlaylist();
+    EXPECT_EQ(list->GetCount(), 2u);
+    EXPECT_EQ(list->GetString(0), wxString());
+    EXPECT_EQ(list->GetValue(), wxT("b")) << "the text shown changed";
+
+    playlist = new PlaylistEntry[1];
+    playlistSize = 1;
+    playlist[0].title = "c";
+    EXPECT_EQ(list->GetString(0), wxString()) << "a new array was read through the old list";
+    EXPECT_EQ(list->GetString(1), wxString());
 }
 
 TEST_F(TrackList, ASelectionChangeThroughGtkRaisesOneEvent)
