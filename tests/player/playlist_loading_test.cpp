@@ -166,7 +166,7 @@ TEST_F(PlaylistLoading, APathThatIsNoRegularFileLoadsAsOneThatCannotBeOpened)
         chooseAndLoad(dataFile("three_lines.m3u"));
         chooseAndLoad(c.path);
         EXPECT_EQ(label(), c.label);
-        EXPECT_EQ(list().GetCount(), 0u) << c.path;
+        EXPECT_EQ(trackList().GetCount(), 0u) << c.path;
         EXPECT_EQ(playlistSize, 0u) << c.path;
     }
     alarm(0);
@@ -181,7 +181,7 @@ TEST_F(PlaylistLoading, ALongFileNameShowsBounded)
     const std::string name = std::string(400, 'x') + ".m3u";
     chooseAndLoad(testing::TempDir() + "nie_ma/" + name);
     EXPECT_EQ(label(), wxString(std::string(kMaxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6"));
-    EXPECT_EQ(list().GetCount(), 0u);
+    EXPECT_EQ(trackList().GetCount(), 0u);
 }
 
 TEST_F(PlaylistLoading, CancelReadsTheFileChosenLastAgainWithWhatItHoldsNow)
