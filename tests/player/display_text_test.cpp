@@ -98,10 +98,10 @@ TEST(DisplayText, ALongTextShowsItsHeadAndAnEllipsis)
 {
     const std::string ellipsis = "\xE2\x80\xA6";
     const std::size_t bound = kMaxShownCharacters;
-    const auto repeat = [](const std::string& piece, std::size_t times) {
+    const auto repeat = [](const std::string& unit, std::size_t times) {
         std::string out;
         for (std::size_t i = 0; i < times; ++i)
-            out += piece;
+            out += unit;
         return out;
     };
     struct Case
