@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "tests/support/wait_until.h"
 
@@ -97,8 +98,12 @@ int zombieChildren()
 {
     const pid_t self = getpid();
     int zombies = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc"))
+    // Processes come and go while /proc is listed: one that is gone by the
+    // time it is read is no zombie of ours.
+    std::error_code error;
+    for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error))
     {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
