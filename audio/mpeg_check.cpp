@@ -1,24 +1,6 @@
 #include "audio/mpeg_check.h"
 
-#include <strings.h>
-
-#include <cstring>
-#include <initializer_list>
-
 #include "audio/sdl_library.h"
-
-bool isNamedAsMpegAudio(const char* path)
-{
-    const char* dot = std::strrchr(path, '.');
-    if (dot == nullptr)
-        return false;
-    const char* extension = dot + 1;
-    for (const char* mpeg : {"mp3", "mpg", "mpeg", "mad"}) {
-        if (::strcasecmp(extension, mpeg) == 0)
-            return true;
-    }
-    return false;
-}
 
 bool holdsMpegAudio(const char* path)
 {

@@ -19,7 +19,10 @@
     X(Mix_OpenAudio)                                                                               \
     X(Mix_CloseAudio)                                                                              \
     X(Mix_QuerySpec)                                                                               \
-    X(Mix_LoadMUS)                                                                                 \
+    X(SDL_RWFromFile)                                                                              \
+    X(SDL_WasInit)                                                                                 \
+    X(Mix_LoadMUSType_RW)                                                                          \
+    X(Mix_HookMusicFinished)                                                                       \
     X(Mix_FreeMusic)                                                                               \
     X(Mix_PlayMusic)                                                                               \
     X(Mix_HaltMusic)                                                                               \
