@@ -1,0 +1,161 @@
+#include "tests/audio/own_sound_server.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "tests/support/sound_probe.h"
+
+extern char** environ;
+
+namespace
+{
+
+// This process's environment with the server's folders and address in place
+// of the shared server's.
+std::vector<std::string> serverEnvironment(const std::string& directory, const std::string& address)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "PULSE_SERVER=", 13) != 0 && std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0)
+            environment.emplace_back(*entry);
+    }
+    environment.push_back("PULSE_SERVER=" + address);
+    environment.push_back("XDG_RUNTIME_DIR=" + directory);
+    return environment;
+}
+
+// Starts a program in the background, its output on /dev/null.
+pid_t spawnQuiet(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void end(pid_t& pid, int signal)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGCONT);
+    ::kill(pid, signal);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+}
+
+// The sink's latency in microseconds, as pactl lists it; -1 when unknown.
+long sinkLatency(const std::vector<std::string>& environment)
+{
+    std::vector<std::string> english = environment;
+    english.push_back("LC_ALL=C");
+    std::string listing;
+    runProgram({"pactl", "list", "sinks"}, listing, &english);
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("Latency: ");
+        if (at != std::string::npos)
+            return std::strtol(line.c_str() + at + 9, nullptr, 10);
+    }
+    return -1;
+}
+
+} // namespace
+
+OwnSoundServer::OwnSoundServer()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/molvik-pulse-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr)
+        directory_ = pattern;
+    address_ = "unix:" + directory_ + "/pa.sock";
+}
+
+OwnSoundServer::~OwnSoundServer()
+{
+    kill();
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+}
+
+bool OwnSoundServer::start()
+{
+    if (directory_.empty())
+        return false;
+    kill();
+    const std::vector<std::string> environment = serverEnvironment(directory_, address_);
+    server_ = spawnQuiet({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                          "--disable-shm=yes", "--use-pid-file=no", "--system=no",
+                          "--load=module-native-protocol-unix socket=" + directory_ + "/pa.sock auth-anonymous=1",
+                          "--load=module-null-sink sink_name=spk rate=44100 channels=2",
+                          "--log-target=file:" + directory_ + "/pulse.log"},
+                         environment);
+    if (server_ < 0)
+        return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto ready = [&](const auto& condition) {
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    };
+    const auto answering = [&] {
+        std::string output;
+        return runProgram({"pactl", "info"}, output, &environment) == 0;
+    };
+    if (!ready(answering))
+        return false;
+    keepAlive_ = spawnQuiet({"pacat", "--playback", "--device=spk", "--rate=44100", "--channels=2",
+                             "--format=s16le", "--latency-msec=20", "/dev/zero"},
+                            environment);
+    return keepAlive_ > 0 && ready([&] {
+               const long latency = sinkLatency(environment);
+               return latency >= 0 && latency < 100000;
+           });
+}
+
+void OwnSoundServer::kill()
+{
+    end(server_, SIGKILL);
+    end(keepAlive_, SIGTERM);
+}
+
+void OwnSoundServer::pause()
+{
+    if (server_ > 0)
+        ::kill(server_, SIGSTOP);
+}
+
+void OwnSoundServer::resume()
+{
+    if (server_ > 0)
+        ::kill(server_, SIGCONT);
+}
