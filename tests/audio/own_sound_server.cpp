@@ -8,14 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "tests/support/sound_probe.h"
+#include "tests/support/wait_until.h"
 
 extern char** environ;
 
@@ -118,28 +117,20 @@ bool OwnSoundServer::start()
                          environment);
     if (server_ < 0)
         return false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto ready = [&](const auto& condition) {
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
-    };
     const auto answering = [&] {
         std::string output;
         return runProgram({"pactl", "info"}, output, &environment) == 0;
     };
-    if (!ready(answering))
+    if (!waitUntil(answering, 10000, nullptr, 50))
         return false;
     keepAlive_ = spawnQuiet({"pacat", "--playback", "--device=spk", "--rate=44100", "--channels=2",
                              "--format=s16le", "--latency-msec=20", "/dev/zero"},
                             environment);
-    return keepAlive_ > 0 && ready([&] {
-               const long latency = sinkLatency(environment);
-               return latency >= 0 && latency < 100000;
-           });
+    const auto drained = [&] {
+        const long latency = sinkLatency(environment);
+        return latency >= 0 && latency < 100000;
+    };
+    return keepAlive_ > 0 && waitUntil(drained, 10000, nullptr, 50);
 }
 
 void OwnSoundServer::kill()

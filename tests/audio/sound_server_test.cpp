@@ -7,19 +7,18 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "audio/audio_engine.h"
 #include "tests/audio/own_sound_server.h"
 #include "tests/support/sound_probe.h"
+#include "tests/support/wait_until.h"
 
 namespace
 {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr double heard = 0.2;
@@ -137,12 +136,11 @@ TEST_F(ServerStopped, NeverHoldsTheCallerAndALaterPlayIsHeard)
 
     server->resume();
     AudioSound* sound = nullptr;
-    const Clock::time_point giveUp = Clock::now() + 10s;
-    while (sound == nullptr && Clock::now() < giveUp) {
+    ASSERT_TRUE(waitUntil([&] {
         sound = play("low.ogg", took);
         EXPECT_LT(milliseconds(took), noHangMilliseconds);
-    }
-    ASSERT_NE(sound, nullptr);
+        return sound != nullptr;
+    }));
     expectHeard(recordSink(0.5), 0.1);
 
     // Stopped while a sound plays: no call waits on it either.
