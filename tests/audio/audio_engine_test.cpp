@@ -295,8 +295,9 @@ void appendJunk(const std::string& file, std::size_t bytes)
 struct DamagedTail
 {
     const char* what;
-    // How much of a tone's MP3 is kept, the whole file when 0, and how much
-    // junk follows it.
+    const Tone& tone;
+    // How much of the tone's file is kept, the whole file when 0, and how
+    // much junk follows it.
     std::size_t keptBytes;
     std::size_t junkBytes;
 };
@@ -310,28 +311,31 @@ class DamagedTailLoop : public AudioEngineTest, public ::testing::WithParamInter
 {
 };
 
-// Real files often carry junk after their last frame; the decoder gives up
-// there instead of reaching the end. A looped sound starts again all the same.
-TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningAndItsPositionWraps)
+// Real files often carry junk after their last frame, or end before their
+// last frame; the decoder gives up there instead of reaching the end. A
+// looped sound starts again all the same, without a word on stderr.
+TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningQuietlyAndItsPositionWraps)
 {
     const DamagedTail& tail = GetParam();
-    const std::string file = std::string("damaged-") + std::to_string(tail.keptBytes) + ".mp3";
-    ASSERT_TRUE(writeToneFile(path("whole.mp3"), 550, 1.0));
+    const std::string format = fs::path(tail.tone.file).extension().string();
+    const std::string file = "damaged-" + std::to_string(tail.keptBytes) + "-" + std::to_string(tail.junkBytes) + format;
+    fs::copy_file(path(tail.tone.file), path(file), fs::copy_options::overwrite_existing);
     if (tail.keptBytes > 0)
-        fs::resize_file(path("whole.mp3"), tail.keptBytes);
-    fs::rename(path("whole.mp3"), path(file));
+        fs::resize_file(path(file), tail.keptBytes);
     appendJunk(path(file), tail.junkBytes);
 
     SinkRecorder recorder(3.0);
     AudioSound* sound = play(file);
     ASSERT_NE(sound, nullptr);
+    ::testing::internal::CaptureStderr();
     std::vector<std::uint32_t> positions;
     for (int i = 0; i < 50; ++i) {
         positions.push_back(sound->playPosition());
         std::this_thread::sleep_for(50ms);
     }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     // Heard after the decodable part has ended at least once.
-    expectTone(recorder.collect(), 1.2, 550);
+    expectTone(recorder.collect(), 1.2, tail.tone.hz);
     int wraps = 0;
     for (std::size_t i = 1; i < positions.size(); ++i) {
         EXPECT_LE(positions[i], 1100u);
@@ -343,10 +347,33 @@ TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningAndItsPositionWraps)
 }
 
 const DamagedTail damagedTails[] = {
-    {"a whole tone, then 2 KiB of junk", 0, 2048},
-    {"4 KiB of a tone, then 200 KiB of junk", 4096, 200 * 1024},
+    {"MP3: the whole tone, then 2 KiB of junk", tones[1], 0, 2048},
+    {"MP3: 4 KiB of the tone, then 200 KiB of junk", tones[1], 4096, 200 * 1024},
+    {"Ogg: the whole tone, then 2 KiB of junk", tones[2], 0, 2048},
+    {"FLAC: 20 KiB of the tone, then 2 KiB of junk", tones[3], 20480, 2048},
+    {"WAV: half the tone", tones[0], 88244, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Tails, DamagedTailLoop, ::testing::ValuesIn(damagedTails));
+
+// Whatever ends a looped sound's decoding early, here junk written over the
+// file after it was opened, it starts again from its beginning.
+TEST_F(AudioEngineTest, ALoopedSoundWhoseDecodingFailsAfterItStartedStartsAgain)
+{
+    fs::copy_file(path(tones[1].file), path("overwritten.mp3"), fs::copy_options::overwrite_existing);
+    AudioSound* sound = play("overwritten.mp3");
+    ASSERT_NE(sound, nullptr);
+    {
+        std::fstream file(path("overwritten.mp3"), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        std::mt19937 random(20261214);
+        for (auto left = fs::file_size(path("overwritten.mp3")) - 4096; left > 0; --left)
+            file.put(static_cast<char>(random()));
+    }
+    // The decoder meets the junk at the latest on its second pass.
+    std::this_thread::sleep_for(2s);
+    expectTone(recordSink(1.5), 0.0, tones[1].hz);
+    EXPECT_FALSE(sound->isPaused());
+}
 
 TEST_F(AudioEngineTest, TakesThePathAsRawBytesAndReadsItOnlyDuringTheCall)
 {
