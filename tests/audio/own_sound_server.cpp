@@ -1,9 +1,7 @@
 #include "tests/audio/own_sound_server.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "tests/support/sound_probe.h"
+#include "tests/support/run_program.h"
 #include "tests/support/wait_until.h"
 
 extern char** environ;
@@ -35,38 +33,25 @@ std::vector<std::string> serverEnvironment(const std::string& directory, const s
     return environment;
 }
 
-// Starts a program in the background, its output on /dev/null.
-pid_t spawnQuiet(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+// Starts a program in the background. It writes nothing on its standard
+// output, whose pipe stays open until it has ended.
+ChildProcess startQuiet(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& entry : environment)
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return startProgram(arguments, ChildErrors::Discarded, &environment);
 }
 
-void end(pid_t& pid, int signal)
+void end(ChildProcess& child, int signal)
 {
-    if (pid <= 0)
-        return;
-    ::kill(pid, SIGCONT);
-    ::kill(pid, signal);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (child.pid > 0) {
+        ::kill(child.pid, SIGCONT);
+        ::kill(child.pid, signal);
+        int status = 0;
+        while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }
-    pid = -1;
+    if (child.output >= 0)
+        ::close(child.output);
+    child = ChildProcess();
 }
 
 // The sink's latency in microseconds, as pactl lists it; -1 when unknown.
@@ -109,13 +94,13 @@ bool OwnSoundServer::start()
         return false;
     kill();
     const std::vector<std::string> environment = serverEnvironment(directory_, address_);
-    server_ = spawnQuiet({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+    server_ = startQuiet({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                           "--disable-shm=yes", "--use-pid-file=no", "--system=no",
                           "--load=module-native-protocol-unix socket=" + directory_ + "/pa.sock auth-anonymous=1",
                           "--load=module-null-sink sink_name=spk rate=44100 channels=2",
                           "--log-target=file:" + directory_ + "/pulse.log"},
                          environment);
-    if (server_ < 0)
+    if (server_.pid < 0)
         return false;
     const auto answering = [&] {
         std::string output;
@@ -123,14 +108,14 @@ bool OwnSoundServer::start()
     };
     if (!waitUntil(answering, 10000, nullptr, 50))
         return false;
-    keepAlive_ = spawnQuiet({"pacat", "--playback", "--device=spk", "--rate=44100", "--channels=2",
+    keepAlive_ = startQuiet({"pacat", "--playback", "--device=spk", "--rate=44100", "--channels=2",
                              "--format=s16le", "--latency-msec=20", "/dev/zero"},
                             environment);
     const auto drained = [&] {
         const long latency = sinkLatency(environment);
         return latency >= 0 && latency < 100000;
     };
-    return keepAlive_ > 0 && waitUntil(drained, 10000, nullptr, 50);
+    return keepAlive_.pid > 0 && waitUntil(drained, 10000, nullptr, 50);
 }
 
 void OwnSoundServer::kill()
@@ -141,12 +126,12 @@ void OwnSoundServer::kill()
 
 void OwnSoundServer::pause()
 {
-    if (server_ > 0)
-        ::kill(server_, SIGSTOP);
+    if (server_.pid > 0)
+        ::kill(server_.pid, SIGSTOP);
 }
 
 void OwnSoundServer::resume()
 {
-    if (server_ > 0)
-        ::kill(server_, SIGCONT);
+    if (server_.pid > 0)
+        ::kill(server_.pid, SIGCONT);
 }

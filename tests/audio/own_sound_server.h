@@ -2,7 +2,8 @@
 #define MOLVIK_TESTS_AUDIO_OWN_SOUND_SERVER_H
 
 #include <string>
-#include <sys/types.h>
+
+#include "tests/support/run_program.h"
 
 // A PulseAudio server with a null sink that belongs to one test, which may
 // kill, restart or stop it; the server that the test command shares among
@@ -32,8 +33,8 @@ public:
 private:
     std::string directory_;
     std::string address_;
-    pid_t server_ = -1;
-    pid_t keepAlive_ = -1;
+    ChildProcess server_;
+    ChildProcess keepAlive_;
 };
 
 #endif
