@@ -33,8 +33,10 @@ public:
 
     // Starts the file at once, in place of the sound that plays; returns
     // null for anything that cannot be played (missing, empty, undecodable,
-    // not a plain file). A file that cannot be opened or decoded leaves the
-    // sound that plays alone. The
+    // not a plain file), whatever its name says, and while no sound device
+    // can be had. A file that cannot be opened or decoded leaves the sound
+    // that plays alone. A looped sound starts again from its beginning
+    // whenever its decoding ends, also when the file's tail is damaged. The
     // path is the file name's bytes, read only during the call. `track` and
     // `streamMode` (always true and 0 here) change nothing.
     virtual AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
@@ -46,8 +48,10 @@ public:
 };
 
 // Creates the engine for the default sound device, which it opens on its
-// first play(); when no device can be had then, that play() and every later
-// one return null. SIGINT and SIGTERM keep their usual effect.
+// first play(). A play() waits on the sound server for half a second at
+// most: when no device can be had by then, or the server went away, it
+// returns null, and the next play() tries again. SIGINT and SIGTERM keep
+// their usual effect.
 AudioEngine* createAudioEngine();
 
 #endif

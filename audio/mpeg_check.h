@@ -1,14 +1,20 @@
 #ifndef MOLVIK_AUDIO_MPEG_CHECK_H
 #define MOLVIK_AUDIO_MPEG_CHECK_H
 
-// SDL_mixer hands a file whose name ends in .mp3, .mpg, .mpeg or .mad
-// (any case) to libmpg123, which prints notes on stderr when the file holds
-// no MPEG audio. These let the engine turn such a file away quietly first.
+#include <cstdint>
 
-bool isNamedAsMpegAudio(const char* path);
+// What libmpg123 finds in a file, asked with its printouts off, which
+// SDL_mixer would leave on.
+struct MpegAudio
+{
+    // The file holds a playable MPEG audio stream.
+    bool found = false;
+    // Where the stream ends when libmpg123 would give up on it before the
+    // file's end (junk after the last frame, a damaged frame): the end of
+    // the last frame it can play, in bytes; 0 when it plays to the file's end.
+    std::int64_t playableBytes = 0;
+};
 
-// Whether libmpg123 finds a playable MPEG audio stream in the file; it is
-// asked with its printouts off.
-bool holdsMpegAudio(const char* path);
+MpegAudio findMpegAudio(const char* path);
 
 #endif

@@ -3,23 +3,27 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <future>
-#include <system_error>
+#include <atomic>
 #include <vector>
 
-#include "audio/mpeg_check.h"
+#include "audio/music_file.h"
 #include "audio/sdl_library.h"
 
 namespace
 {
 
-// Set by the first engine that opens the device; every sound comes from an
-// engine, so a sound always finds it set.
+// Set by the first start of SDL's audio; every sound comes from an engine
+// whose device is open, so a sound always finds it set.
 const SdlLibrary* sdl = nullptr;
 
 // The sound that holds SDL_mixer's one music channel, whichever engine
 // started it; null when none does.
 SdlAudioSound* channelHolder = nullptr;
+
+// The music that is started again whenever it ends: that of the looped sound
+// holding the channel while it is neither stopped nor paused. Read on SDL's
+// device thread.
+std::atomic<Mix_Music*> loopedMusic{nullptr};
 
 // The sound device SDL_mixer opened; 0 while it is closed or not known.
 SDL_AudioDeviceID mixerDevice = 0;
@@ -69,6 +73,64 @@ bool isPlayableFile(const char* path)
     return path != nullptr && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
 
+// The device is gone for good: the sound server went away. SDL then goes on
+// calling the mixer, so the clock runs, but nothing is heard any more.
+bool deviceLost()
+{
+    return mixerDevice != 0 && sdl->SDL_GetAudioDeviceStatus(mixerDevice) == SDL_AUDIO_STOPPED;
+}
+
+// SDL_mixer loops a file that decodes to its end by itself. A decoder that
+// fails before that (junk after the last frame, a damaged frame) ends the
+// music instead, and SDL_mixer then calls this on its device thread, with the
+// device locked; it also calls it for Mix_HaltMusic, which we ask for only
+// after clearing `loopedMusic`. Starting the music again here is allowed by
+// SDL_mixer and is the one piece of our code that runs on a thread of the
+// library. SDL_mixer ends its mixing pass after calling this, so a file that
+// yields next to nothing is started again at most once per pass of the
+// device, never in a busy loop.
+void SDLCALL startLoopedMusicAgain()
+{
+    if (Mix_Music* music = loopedMusic.load())
+        sdl->Mix_PlayMusic(music, -1);
+}
+
+// SDL_mixer opens the device once more, waiting on the sound server as long
+// as that takes; any thread may ask, one at a time.
+bool openMixer()
+{
+    const bool firstOpening = mixerDevice == 0;
+    const std::vector<SDL_AudioDeviceID> openBefore = openDevices();
+    // The size of the device's buffer sets how soon a sound that takes over
+    // from one that plays is heard, and how often the device's thread wakes
+    // to talk to the sound server, which is most of what playing costs.
+    // Measured on PulseAudio: 1280 frames (29 ms at 44.1 kHz) are heard
+    // 31 ms after play() with 3 wake-ups per buffer; 1024 frames, 36 ms and
+    // a third more wake-ups; 1536 frames, 48 ms.
+    if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1280) != 0)
+        return false;
+    // SDL_mixer does not say which device it opened: the one that is new.
+    if (firstOpening) {
+        for (SDL_AudioDeviceID id : openDevices())
+            if (std::find(openBefore.begin(), openBefore.end(), id) == openBefore.end())
+                mixerDevice = id;
+    }
+    return true;
+}
+
+// Starts SDL's audio unless `started`, then opens the device; a start that
+// does not lead to an open device is undone, so that the next try begins
+// afresh with whatever sound server is there by then.
+bool openDevice(bool started)
+{
+    if (!started && !SdlAudioEngine::startAudio())
+        return false;
+    if (openMixer())
+        return true;
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 // Without a sound server SDL falls back to ALSA, whose library would then
 // print its failures on stderr; the program runs on silently instead.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -91,8 +153,12 @@ public:
             channelHolder->release();
         // The channel's pause flag may outlive the sound it was set for.
         sdl->Mix_ResumeMusic();
-        if (sdl->Mix_PlayMusic(music_, looped ? -1 : 1) != 0)
+        // Set before the music starts: its decoding may end at once.
+        loopedMusic = looped ? music_ : nullptr;
+        if (sdl->Mix_PlayMusic(music_, looped ? -1 : 1) != 0) {
+            loopedMusic = nullptr;
             return false;
+        }
         if (startPaused)
             sdl->Mix_PauseMusic();
         channelHolder = this;
@@ -138,6 +204,7 @@ private:
         if (music_ == nullptr)
             return;
         if (channelHolder == this) {
+            loopedMusic = nullptr;
             sdl->Mix_HaltMusic();
             channelHolder = nullptr;
             restDeviceWhileSilent();
@@ -154,6 +221,7 @@ bool SdlAudioEngine::startAudio()
     const SdlLibrary* library = sdlLibrary();
     if (library == nullptr)
         return false;
+    sdl = library;
     // Otherwise SDL catches SIGINT and SIGTERM, and the program would no
     // longer end on them.
     library->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -165,55 +233,101 @@ bool SdlAudioEngine::startAudio()
 
 SdlAudioEngine* SdlAudioEngine::open()
 {
-    if (!startAudio())
+    if (!openDevice(false))
         return nullptr;
-    sdl = sdlLibrary();
-    const bool firstOpening = mixerDevice == 0;
-    const std::vector<SDL_AudioDeviceID> openBefore = openDevices();
-    // The size of the device's buffer sets how soon a sound that takes over
-    // from one that plays is heard, and how often the device's thread wakes
-    // to talk to the sound server, which is most of what playing costs.
-    // Measured on PulseAudio: 1280 frames (29 ms at 44.1 kHz) are heard
-    // 31 ms after play() with 3 wake-ups per buffer; 1024 frames, 36 ms and
-    // a third more wake-ups; 1536 frames, 48 ms.
-    if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1280) != 0) {
-        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    // SDL_mixer does not say which device it opened: the one that is new.
-    if (firstOpening) {
-        for (SDL_AudioDeviceID id : openDevices())
-            if (std::find(openBefore.begin(), openBefore.end(), id) == openBefore.end())
-                mixerDevice = id;
-    }
-    restDeviceWhileSilent();
-    return new SdlAudioEngine();
+    auto* engine = new SdlAudioEngine();
+    engine->startHeld_ = true;
+    engine->adoptOpenedDevice();
+    return engine;
 }
 
 SdlAudioEngine::~SdlAudioEngine()
 {
     sounds_.clear();
-    // Closing the device waits for its thread, which must not wait for us.
-    restDevice(false);
-    sdl->Mix_CloseAudio();
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (sdl->Mix_QuerySpec(&frequency, &format, &channels) == 0)
+    if (opened_) {
+        // Closing the device waits for its thread, which must not wait for us.
+        restDevice(false);
+        sdl->Mix_CloseAudio();
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (sdl->Mix_QuerySpec(&frequency, &format, &channels) == 0)
+            mixerDevice = 0;
+        else
+            restDeviceWhileSilent();
+    }
+    if (startHeld_)
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioEngine::prepare()
+{
+    if (opened_ || startHeld_ || starting_.pending() || opening_.pending())
+        return;
+    // No thread to be had: the first play() starts SDL itself.
+    starting_.start(&SdlAudioEngine::startAudio);
+}
+
+void SdlAudioEngine::adoptOpenedDevice()
+{
+    opened_ = true;
+    sdl->Mix_HookMusicFinished(startLoopedMusicAgain);
+    restDeviceWhileSilent();
+}
+
+bool SdlAudioEngine::deviceReady()
+{
+    if (opened_) {
+        if (!deviceLost())
+            return true;
+        // Its sounds end with it; the next opening is a new device, on which
+        // the sound that follows starts afresh.
+        for (const auto& sound : sounds_)
+            sound->stop();
+        restDevice(false);
+        // Quick: the device's thread no longer waits on the server.
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        while (sdl->Mix_QuerySpec(&frequency, &format, &channels) != 0)
+            sdl->Mix_CloseAudio();
         mixerDevice = 0;
-    else
-        restDeviceWhileSilent();
-    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened_ = false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + openingWait;
+    if (starting_.pending()) {
+        const std::optional<bool> started = starting_.takeAnswer(deadline);
+        if (!started)
+            return false;
+        startHeld_ = *started;
+    }
+    if (!opening_.pending()) {
+        // The opening owns the start from here: it keeps it or undoes it.
+        const bool started = startHeld_;
+        startHeld_ = false;
+        if (!opening_.start([started] { return openDevice(started); })) {
+            // No thread to be had: the opening runs here, however long.
+            if (!openDevice(started))
+                return false;
+            startHeld_ = true;
+            adoptOpenedDevice();
+            return true;
+        }
+    }
+    const std::optional<bool> opened = opening_.takeAnswer(deadline);
+    if (!opened || !*opened)
+        return false;
+    startHeld_ = true;
+    adoptOpenedDevice();
+    return true;
 }
 
 AudioSound* SdlAudioEngine::play(const char* path, bool looped, bool startPaused, bool /*track*/,
                                  int /*streamMode*/)
 {
-    if (!isPlayableFile(path))
+    if (!isPlayableFile(path) || !deviceReady())
         return nullptr;
-    if (isNamedAsMpegAudio(path) && !holdsMpegAudio(path))
-        return nullptr;
-    Mix_Music* music = sdl->Mix_LoadMUS(path);
+    Mix_Music* music = loadMusicByContent(path);
     if (music == nullptr)
         return nullptr;
     auto sound = std::make_unique<SdlAudioSound>(music);
@@ -225,54 +339,13 @@ AudioSound* SdlAudioEngine::play(const char* path, bool looped, bool startPaused
     return sounds_.back().get();
 }
 
-namespace
-{
-
-// The engine the program creates before its window. Opening the device means
-// loading SDL and its libraries, starting SDL's audio and connecting to the
-// sound server, which would take a third of the window's start and a sixth of
-// its memory, and hold a stream on the server, for a user who may never play
-// a sound. It is opened on the first play() instead, after getting ready in
-// the background from prepare() on; the outcome holds for the rest of the
-// process, as for a device opened at start.
-class OnDemandAudioEngine final : public AudioEngine
-{
-public:
-    void prepare() override
-    {
-        if (openTried_ || started_.valid())
-            return;
-        try {
-            started_ = std::async(std::launch::async, &SdlAudioEngine::startAudio);
-        } catch (const std::system_error&) {
-            // No thread to be had: the first play() starts SDL itself.
-        }
-    }
-
-    AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) override
-    {
-        if (!openTried_) {
-            openTried_ = true;
-            // The rest of the opening runs here: the device's lock, which
-            // keeps it at rest, belongs to this thread. The start that
-            // prepare() began stays counted for the process.
-            const bool started = !started_.valid() || started_.get();
-            if (started)
-                device_.reset(SdlAudioEngine::open());
-        }
-        return device_ ? device_->play(path, looped, startPaused, track, streamMode) : nullptr;
-    }
-
-private:
-    bool openTried_ = false;
-    // The start that prepare() began; destroying it waits for its end.
-    std::future<bool> started_;
-    std::unique_ptr<SdlAudioEngine> device_;
-};
-
-} // namespace
-
 AudioEngine* createAudioEngine()
 {
-    return new OnDemandAudioEngine();
+    // Opening the device means loading SDL and its libraries, starting SDL's
+    // audio and connecting to the sound server, which would take a third of
+    // the window's start and a sixth of its memory, and hold a stream on the
+    // server, for a user who may never play a sound. It is opened on the
+    // first play() instead, after getting ready in the background from
+    // prepare() on.
+    return new SdlAudioEngine();
 }

@@ -19,7 +19,12 @@
     X(Mix_OpenAudio)                                                                               \
     X(Mix_CloseAudio)                                                                              \
     X(Mix_QuerySpec)                                                                               \
-    X(Mix_LoadMUS)                                                                                 \
+    X(SDL_RWFromFile)                                                                              \
+    X(SDL_AllocRW)                                                                                 \
+    X(SDL_FreeRW)                                                                                  \
+    X(SDL_WasInit)                                                                                 \
+    X(Mix_LoadMUSType_RW)                                                                          \
+    X(Mix_HookMusicFinished)                                                                       \
     X(Mix_FreeMusic)                                                                               \
     X(Mix_PlayMusic)                                                                               \
     X(Mix_HaltMusic)                                                                               \
@@ -34,6 +39,11 @@
     X(mpg123_param)                                                                                \
     X(mpg123_open)                                                                                 \
     X(mpg123_getformat)                                                                            \
+    X(mpg123_length)                                                                               \
+    X(mpg123_seek)                                                                                 \
+    X(mpg123_framebyframe_next)                                                                    \
+    X(mpg123_framepos)                                                                             \
+    X(mpg123_info2)                                                                                \
     X(mpg123_close)                                                                                \
     X(mpg123_delete)
 

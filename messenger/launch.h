@@ -5,7 +5,8 @@
 
 // Starts a command line without a shell and without waiting for it: split
 // as the Windows C runtime would (splitCommandLine), the program looked up on
-// PATH, standard input, output and error on /dev/null. No finished child is
+// PATH (when PATH is unset, on the system's default path, never in the
+// working folder), standard input, output and error on /dev/null. No finished child is
 // left behind. Returns whether the program could be started.
 bool launchHidden(const std::string& commandLine);
 

@@ -12,8 +12,15 @@
 //                                    sound as the program does; prints per
 //                                    file the first, the median and the
 //                                    largest time in ms
+//   audio_bench loop SECONDS FILE    plays FILE looped for SECONDS and prints
+//                                    the process's CPU time per second of
+//                                    playing in ms, and how often the
+//                                    position went back to the start
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +37,14 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double cpuMilliseconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double median(std::vector<double> values)
@@ -93,6 +108,33 @@ int main(int argc, char** argv)
             sound->stop();
         return 0;
     }
-    std::fprintf(stderr, "usage: audio_bench create|prepared FILE | audio_bench play RUNS FILE...\n");
+    if (argc == 4 && std::strcmp(argv[1], "loop") == 0) {
+        const double seconds = std::atof(argv[2]);
+        AudioEngine* engine = createAudioEngine();
+        AudioSound* sound = engine->play(argv[3], true, false, true, 0);
+        if (sound == nullptr || !(seconds > 0)) {
+            std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[3]);
+            return 1;
+        }
+        // Past the device's opening and the first loop.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double cpuBefore = cpuMilliseconds();
+        const Clock::time_point start = Clock::now();
+        int wraps = 0;
+        std::uint32_t last = sound->playPosition();
+        while (millisecondsSince(start) < seconds * 1000) {
+            // As often as the window's timer asks.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::uint32_t position = sound->playPosition();
+            if (position < last)
+                ++wraps;
+            last = position;
+        }
+        std::printf("%.2f %d\n", (cpuMilliseconds() - cpuBefore) / seconds, wraps);
+        sound->stop();
+        return 0;
+    }
+    std::fprintf(stderr, "usage: audio_bench create|prepared FILE | audio_bench play RUNS FILE... | "
+                         "audio_bench loop SECONDS FILE\n");
     return 2;
 }

@@ -3,7 +3,8 @@
 # and MOLVIK_BUILD): the engine's creation and its first play(), which opens
 # the sound device, without and after prepare(), each in a fresh process, and
 # a play() call for each format on a three-minute track; medians of several
-# runs.
+# runs. Then the CPU that a looped MP3 costs while it plays, clean and with a
+# damaged tail that ends its decoding early, over and over.
 # MOLVIK_BENCH_RUNS sets the number of runs (default 15).
 set -euo pipefail
 bench="$MOLVIK_BUILD/bench/audio/audio_bench"
@@ -38,3 +39,12 @@ figures "first play() a second after prepare()" 2 "$work/prepared.txt"
 
 echo "-- play() of a three-minute track, ${runs} runs each (ms): first median max"
 (cd "$work" && "$bench" play "$runs" track.mp3 track-vbr.mp3 track.ogg track.flac track.wav)
+
+echo "-- a looped MP3 playing for 10 s: CPU ms per second of playing, loops seen"
+sox -q -n -r 44100 -c 2 -b 16 "$work/tone.wav" synth 2 sine 550 vol 0.5
+lame --quiet "$work/tone.wav" "$work/tone.mp3"
+# 4 KiB of the tone (about a quarter second), then 200 KiB of junk.
+head -c 4096 "$work/tone.mp3" >"$work/damaged.mp3"
+head -c 204800 /dev/urandom >>"$work/damaged.mp3"
+printf '%-40s %s\n' "clean 2 s tone" "$("$bench" loop 10 "$work/tone.mp3")"
+printf '%-40s %s\n' "4 KiB of the tone, then 200 KiB of junk" "$("$bench" loop 10 "$work/damaged.mp3" 2>/dev/null)"

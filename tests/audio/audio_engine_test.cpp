@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <random>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,13 +54,47 @@ const Tone tones[] = {{"tone.wav", 440}, {"tone.mp3", 550}, {"tone.ogg", 660}, {
 // Long enough that pausing and resuming never reach its end.
 const Tone longTone = {"long.ogg", 330};
 
-// The tone of `hz` is heard. The tones of this file lie 20 % or more apart;
-// the wide margin is for the clicks that a loaded machine adds, which raise
-// sox's rough frequency.
-void expectTone(const SoundMeasure& measure, double hz)
+// The share of a stretch's power that the tone of `hz` carries, as the
+// median over 50 ms blocks of the left channel: near 1 for that pure tone,
+// near 0 for any other tone of this file (they lie 20 % or more apart). A
+// click or a short gap, which a loaded machine adds at the sound server,
+// spoils the block it falls in and no more. (sox's rough frequency, which
+// these checks used before, is estimated from the signal's slope: each such
+// click raised it by some 3 %, and a few took a 550 Hz tone past 600 Hz.)
+double toneShare(const SinkRecording& recording, double fromSeconds, double hz)
 {
-    EXPECT_GT(measure.rms, heard);
-    EXPECT_NEAR(measure.roughFrequency, hz, hz * 0.1);
+    const std::size_t block = SinkRecording::rate / 20;
+    const std::size_t frames = recording.samples.size() / 2;
+    std::vector<double> shares;
+    for (std::size_t first = static_cast<std::size_t>(fromSeconds * SinkRecording::rate);
+         first + block <= frames; first += block) {
+        double inPhase = 0.0;
+        double quadrature = 0.0;
+        double power = 0.0;
+        for (std::size_t i = 0; i < block; ++i) {
+            const double sample = recording.samples[(first + i) * 2] / 32768.0;
+            const double angle = 2.0 * M_PI * hz * static_cast<double>(i) / SinkRecording::rate;
+            inPhase += sample * std::cos(angle);
+            quadrature += sample * std::sin(angle);
+            power += sample * sample;
+        }
+        // A sine of amplitude a has the power a²/2 per sample; the two sums
+        // come to a·n/2 together.
+        const double amplitude = 2.0 * std::hypot(inPhase, quadrature) / block;
+        shares.push_back(power > 0.0 ? amplitude * amplitude / 2.0 / (power / block) : 0.0);
+    }
+    if (shares.empty())
+        return 0.0;
+    std::nth_element(shares.begin(), shares.begin() + shares.size() / 2, shares.end());
+    return shares[shares.size() / 2];
+}
+
+// The tone of `hz` is heard from `fromSeconds` of the recording on.
+void expectTone(const SinkRecording& recording, double fromSeconds, double hz)
+{
+    ASSERT_TRUE(recording.recorded) << recording.error;
+    EXPECT_GT(recording.measure(fromSeconds).rms, heard);
+    EXPECT_GT(toneShare(recording, fromSeconds, hz), 0.8) << hz << " Hz";
 }
 
 class AudioEngineTest : public ::testing::Test
@@ -178,8 +215,7 @@ TEST_P(EachFormat, IsHeardLoopsWithoutGapAndItsPositionWraps)
     const SinkRecording recording = recorder.collect();
     ASSERT_TRUE(recording.recorded) << recording.error;
 
-    const SoundMeasure measure = recording.measure(0.3);
-    expectTone(measure, tone.hz);
+    expectTone(recording, 0.3, tone.hz);
 
     // Every 10 ms of the mix carries the tone, the joins of the loops included.
     const SinkRecording mix = capture.collect();
@@ -230,8 +266,113 @@ TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPla
     }
 
     // A refusal takes nothing over: the first sound goes on.
-    const SoundMeasure measure = recordSink(0.5).measure();
-    expectTone(measure, tones[0].hz);
+    expectTone(recordSink(0.5), 0.0, tones[0].hz);
+}
+
+TEST_F(AudioEngineTest, PlaysAFileByItsContentWhateverItsName)
+{
+    const std::pair<const Tone&, const char*> misnamed[] = {
+        {tones[0], "wave.mp3"}, {tones[1], "mpeg.wav"}, {tones[2], "vorbis.flac"}, {tones[3], "flac"}};
+    for (const auto& [tone, name] : misnamed) {
+        fs::copy_file(path(tone.file), path(name), fs::copy_options::overwrite_existing);
+        ::testing::internal::CaptureStderr();
+        AudioSound* sound = play(name);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
+        ASSERT_NE(sound, nullptr) << name;
+        expectTone(recordSink(0.5), 0.1, tone.hz);
+    }
+}
+
+// Bytes that no decoder can make sense of, the same on every run.
+void appendJunk(const std::string& file, std::size_t bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    std::mt19937 random(20261214);
+    for (std::size_t i = 0; i < bytes; ++i)
+        out.put(static_cast<char>(random()));
+}
+
+struct DamagedTail
+{
+    const char* what;
+    const Tone& tone;
+    // How much of the tone's file is kept, the whole file when 0, and how
+    // much junk follows it.
+    std::size_t keptBytes;
+    std::size_t junkBytes;
+};
+
+void PrintTo(const DamagedTail& tail, std::ostream* out)
+{
+    *out << tail.what;
+}
+
+class DamagedTailLoop : public AudioEngineTest, public ::testing::WithParamInterface<DamagedTail>
+{
+};
+
+// Real files often carry junk after their last frame, or end before their
+// last frame; the decoder gives up there instead of reaching the end. A
+// looped sound starts again all the same, without a word on stderr.
+TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningQuietlyAndItsPositionWraps)
+{
+    const DamagedTail& tail = GetParam();
+    const std::string format = fs::path(tail.tone.file).extension().string();
+    const std::string file = "damaged-" + std::to_string(tail.keptBytes) + "-" + std::to_string(tail.junkBytes) + format;
+    fs::copy_file(path(tail.tone.file), path(file), fs::copy_options::overwrite_existing);
+    if (tail.keptBytes > 0)
+        fs::resize_file(path(file), tail.keptBytes);
+    appendJunk(path(file), tail.junkBytes);
+
+    SinkRecorder recorder(3.0);
+    AudioSound* sound = play(file);
+    ASSERT_NE(sound, nullptr);
+    ::testing::internal::CaptureStderr();
+    std::vector<std::uint32_t> positions;
+    for (int i = 0; i < 50; ++i) {
+        positions.push_back(sound->playPosition());
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // Heard after the decodable part has ended at least once.
+    expectTone(recorder.collect(), 1.2, tail.tone.hz);
+    int wraps = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        EXPECT_LE(positions[i], 1100u);
+        if (positions[i] < positions[i - 1])
+            ++wraps;
+    }
+    EXPECT_GE(wraps, 2) << ::testing::PrintToString(positions);
+    EXPECT_FALSE(sound->isPaused());
+}
+
+const DamagedTail damagedTails[] = {
+    {"MP3: the whole tone, then 2 KiB of junk", tones[1], 0, 2048},
+    {"MP3: 4 KiB of the tone, then 200 KiB of junk", tones[1], 4096, 200 * 1024},
+    {"Ogg: the whole tone, then 2 KiB of junk", tones[2], 0, 2048},
+    {"FLAC: 20 KiB of the tone, then 2 KiB of junk", tones[3], 20480, 2048},
+    {"WAV: half the tone", tones[0], 88244, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Tails, DamagedTailLoop, ::testing::ValuesIn(damagedTails));
+
+// Whatever ends a looped sound's decoding early, here junk written over the
+// file after it was opened, it starts again from its beginning.
+TEST_F(AudioEngineTest, ALoopedSoundWhoseDecodingFailsAfterItStartedStartsAgain)
+{
+    fs::copy_file(path(tones[1].file), path("overwritten.mp3"), fs::copy_options::overwrite_existing);
+    AudioSound* sound = play("overwritten.mp3");
+    ASSERT_NE(sound, nullptr);
+    {
+        std::fstream file(path("overwritten.mp3"), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        std::mt19937 random(20261214);
+        for (auto left = fs::file_size(path("overwritten.mp3")) - 4096; left > 0; --left)
+            file.put(static_cast<char>(random()));
+    }
+    // The decoder meets the junk at the latest on its second pass.
+    std::this_thread::sleep_for(2s);
+    expectTone(recordSink(1.5), 0.0, tones[1].hz);
+    EXPECT_FALSE(sound->isPaused());
 }
 
 TEST_F(AudioEngineTest, TakesThePathAsRawBytesAndReadsItOnlyDuringTheCall)
@@ -246,7 +387,7 @@ TEST_F(AudioEngineTest, TakesThePathAsRawBytesAndReadsItOnlyDuringTheCall)
     newest = sound;
     asked.assign(asked.size(), 'x');
 
-    expectTone(recordSink(0.5).measure(0.1), tones[1].hz);
+    expectTone(recordSink(0.5), 0.1, tones[1].hz);
 }
 
 TEST_F(AudioEngineTest, PauseSilencesAndHoldsThePositionResumeGoesOnFromIt)
@@ -268,8 +409,7 @@ TEST_F(AudioEngineTest, PauseSilencesAndHoldsThePositionResumeGoesOnFromIt)
     EXPECT_FALSE(sound->isPaused());
     const SinkRecording resumed = recordSink(0.6);
     ASSERT_TRUE(resumed.recorded) << resumed.error;
-    const SoundMeasure measure = resumed.measure(0.1);
-    expectTone(measure, longTone.hz);
+    expectTone(resumed, 0.1, longTone.hz);
     // On from where it stood, neither from the start nor skipping ahead.
     const std::uint32_t position = sound->playPosition();
     EXPECT_GT(position, pausedAt);
@@ -312,8 +452,7 @@ TEST_F(AudioEngineTest, ASoundStartedAfterAPausedOneIsHeard)
     AudioSound* second = play(tones[3].file);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->isPaused());
-    const SoundMeasure measure = recordSink(0.5).measure(0.1);
-    expectTone(measure, tones[3].hz);
+    expectTone(recordSink(0.5), 0.1, tones[3].hz);
 }
 
 TEST_F(AudioEngineTest, AnOlderSoundActsStoppedAndNeverTouchesTheNewerOne)
@@ -330,8 +469,7 @@ TEST_F(AudioEngineTest, AnOlderSoundActsStoppedAndNeverTouchesTheNewerOne)
     older->setPaused(false);
     older->stop();
 
-    const SoundMeasure measure = recordSink(0.6).measure(0.1);
-    expectTone(measure, tones[0].hz);
+    expectTone(recordSink(0.6), 0.1, tones[0].hz);
     EXPECT_GT(newer->playPosition(), 0u);
 
     // Pausing the newer sound is seen by it alone.
@@ -428,7 +566,7 @@ TEST_F(AudioEngineTest, TheDeviceMixesOnlyWhileASoundIsHeard)
             EXPECT_TRUE(mixer.rests()) << step.what;
     }
     // After a rest the next sound is heard.
-    expectTone(recordSink(0.5).measure(0.1), tones[1].hz);
+    expectTone(recordSink(0.5), 0.1, tones[1].hz);
 }
 
 // Runs engine_child with `mode` on a one-second tone and the given

@@ -75,3 +75,21 @@ TEST_F(LaunchTest, ProgramMissingFromPathIsNotStarted)
     EXPECT_FALSE(launchHidden("net send \"PC1\" \"Hello"));
     EXPECT_FALSE(launchHidden(""));
 }
+
+TEST_F(LaunchTest, WithoutPathTheSystemsDefaultPathIsSearchedNeverTheWorkingFolder)
+{
+    // The working folder holds a `net`; the system's default folders do not.
+    char* startedIn = getcwd(nullptr, 0);
+    ASSERT_NE(startedIn, nullptr);
+    ASSERT_EQ(chdir((net.directory() + "/bin").c_str()), 0);
+    unsetenv("PATH");
+
+    EXPECT_FALSE(launchHidden("net send \"PC1\" \"Hello"));
+    const std::string made = net.directory() + "/made";
+    EXPECT_TRUE(launchHidden("touch \"" + made));
+    EXPECT_TRUE(waitUntil([&] { return access(made.c_str(), F_OK) == 0; }));
+
+    EXPECT_EQ(chdir(startedIn), 0);
+    free(startedIn);
+    EXPECT_TRUE(net.calls().empty());
+}
