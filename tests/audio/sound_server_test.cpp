@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double heard = 0.2;
-// The window never waits on the sound server for much longer than half a
-// second; the fault this guards against held it for 31 s.
-constexpr double noHangMilliseconds = 1000;
+// A guard against hanging on the sound server, not a speed target: the
+// fault it catches held the caller for 31 s, and a loaded machine must not
+// fail it. bench/audio shows how long such a play really takes.
+constexpr double noHangMilliseconds = 5000;
 
 double milliseconds(Clock::duration duration)
 {
