@@ -18,6 +18,11 @@ bool BackgroundTask::start(std::function<bool()> work)
     if (state_ != nullptr)
         return false;
     auto state = std::make_shared<State>();
+    // The engine's own thread, so that the GUI thread never waits on the
+    // sound server; every call the program makes still comes from the GUI
+    // thread. std::thread reports a missing thread only by throwing, which
+    // is caught here so that the engine goes without sound instead of the
+    // program ending.
     try {
         // The thread holds the state as long as it runs: the task may be
         // gone by then.

@@ -63,6 +63,10 @@ std::size_t loadPlaylistFile(const std::string& path)
     }
     catch (const std::bad_alloc&)
     {
+        // A playlist may be larger than memory: the load, the one place where
+        // a user's file sets how much is allocated, ends with what it read
+        // instead of taking the program down. Nothing else in the window's
+        // handlers catches exceptions.
         if (!playlist)
         {
             // An array of no entries takes no room beyond its bookkeeping.
