@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh run
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOLVIK_TESTS=OFF -DMOLVIK_BENCH=OFF >/dev/null
 cmake --build build-release --target molvik
-exec build-release/molvik
+exec build-release/app/molvik

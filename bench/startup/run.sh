@@ -27,17 +27,17 @@ exec "$build/bench/startup/bare_dialog" --with-controls
 SCRIPT
 cat >"$work/molvik-silent" <<SCRIPT
 #!/bin/sh
-PULSE_SERVER=unix:/nonexistent/molvik-bench exec "$build/molvik"
+PULSE_SERVER=unix:/nonexistent/molvik-bench exec "$build/app/molvik"
 SCRIPT
 chmod +x "$work/molvik-silent" "$work/bare-files" "$work/bare-controls"
 
 # One round to warm the caches, not counted.
-"$build/bench/startup/startup_bench" 1 bare="$build/bench/startup/bare_dialog" molvik="$build/molvik" >/dev/null
+"$build/bench/startup/startup_bench" 1 bare="$build/bench/startup/bare_dialog" molvik="$build/app/molvik" >/dev/null
 # The programs take turns, one run of each per round, so that a busy spell of
 # the machine falls on all of them alike.
 "$build/bench/startup/startup_bench" "$runs" bare="$build/bench/startup/bare_dialog" \
   engine="$build/bench/startup/bare_dialog_engine" controls="$work/bare-controls" files="$work/bare-files" \
-  molvik="$build/molvik" silent="$work/molvik-silent" >"$work/runs.txt"
+  molvik="$build/app/molvik" silent="$work/molvik-silent" >"$work/runs.txt"
 
 if grep -q timeout "$work/runs.txt"; then
   echo "some runs timed out:"; grep timeout "$work/runs.txt"
