@@ -1,10 +1,9 @@
 #include "app/main_dialog.h"
 
 #include "app/fitted_static_text.h"
-#include "app/gtk_look.h"
+#include "app/designed_look.h"
 #include "player/playlist_chooser.h"
 #include "player/track_list.h"
-#include "player/track_list_box.h"
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
@@ -74,9 +73,9 @@ void MainDialog::CreateGUIControls()
 
     wxArrayString arrayStringFor_cbLista;
     arrayStringFor_cbLista.Add(wxT("Pliki mp3"));
-    cbLista = new TrackListBox(WxNoteBookPage2, ID_CBLISTA, wxT("Pliki mp3"), wxPoint(60, 30),
-                               wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
-                               wxDefaultValidator, wxT("cbLista"));
+    cbLista = newTrackList(WxNoteBookPage2, ID_CBLISTA, wxT("Pliki mp3"), wxPoint(60, 30),
+                           wxSize(215, 21), arrayStringFor_cbLista, wxCB_READONLY | wxCB_DROPDOWN,
+                           wxDefaultValidator, wxT("cbLista"));
     setUpTrackList(*cbLista);
     makeOneTabStop(*cbLista);
 

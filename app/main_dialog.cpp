@@ -1,6 +1,6 @@
 #include "app/main_dialog.h"
 
-#include "app/gtk_look.h"
+#include "app/designed_look.h"
 
 #include <wx/filedlg.h>
 #include <wx/timer.h>

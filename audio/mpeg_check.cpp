@@ -3,6 +3,42 @@
 #include <cstdio>
 
 #include "audio/sdl_library.h"
+#include "audio/sound_libraries_linux.h"
+
+// Plain names: the engine passes libmpg123 no file offsets.
+#define MPG123_NO_LARGENAME
+#include <mpg123.h>
+
+namespace
+{
+// The functions of libmpg123 that the check calls, from the libraries that
+// sdlLibrary() loaded.
+struct Mpg123
+{
+#define MOLVIK_MPG123_FUNCTIONS(X)                                                                 \
+    X(mpg123_init) X(mpg123_new) X(mpg123_param) X(mpg123_open) X(mpg123_getformat) X(mpg123_length)   \
+        X(mpg123_seek) X(mpg123_framebyframe_next) X(mpg123_framepos) X(mpg123_info2) X(mpg123_close)  \
+            X(mpg123_delete)
+#define MOLVIK_MPG123_MEMBER(name) decltype(&::name) name;
+    MOLVIK_MPG123_FUNCTIONS(MOLVIK_MPG123_MEMBER)
+#undef MOLVIK_MPG123_MEMBER
+};
+
+const Mpg123* mpg123()
+{
+    static Mpg123 library;
+    static const bool loaded = [] {
+        if (sdlLibrary() == nullptr)
+            return false;
+        bool complete = true;
+#define MOLVIK_MPG123_FIND(name) complete = findSoundLibraryFunction(library.name, #name) && complete;
+        MOLVIK_MPG123_FUNCTIONS(MOLVIK_MPG123_FIND)
+#undef MOLVIK_MPG123_FIND
+        return complete;
+    }();
+    return loaded ? &library : nullptr;
+}
+} // namespace
 
 namespace
 {
@@ -11,7 +47,7 @@ namespace
 // libmpg123 gives up on it; `end` receives where the last parsed frame ends
 // in the file (0 when none was). Returns MPG123_DONE for a stream that runs
 // to the file's end.
-int lastFrameEnd(const SdlLibrary& sdl, mpg123_handle* decoder, off_t from, std::int64_t& end)
+int lastFrameEnd(const Mpg123& sdl, mpg123_handle* decoder, off_t from, std::int64_t& end)
 {
     end = 0;
     if (sdl.mpg123_seek(decoder, from, SEEK_SET) < 0)
@@ -31,7 +67,7 @@ int lastFrameEnd(const SdlLibrary& sdl, mpg123_handle* decoder, off_t from, std:
 MpegAudio findMpegAudio(const char* path)
 {
     MpegAudio audio;
-    const SdlLibrary* sdl = sdlLibrary();
+    const Mpg123* sdl = mpg123();
     if (sdl == nullptr)
         return audio;
     static const bool initialised = sdl->mpg123_init() == MPG123_OK;

@@ -113,10 +113,13 @@ Mix_Music* loadMusicByContent(const char* path)
     unsigned char head[12] = {};
     std::size_t size = 0;
     {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), &std::fclose);
-        if (!file)
+        // Through SDL, which opens the path as it will for the decoder (on
+        // Windows a UTF-8 path, through the wide calls).
+        SDL_RWops* file = sdl->SDL_RWFromFile(path, "rb");
+        if (file == nullptr)
             return nullptr;
-        size = std::fread(head, 1, sizeof head, file.get());
+        size = file->read(file, head, 1, sizeof head);
+        file->close(file);
     }
 
     const auto load = [&](Mix_MusicType type, Sint64 part = 0) -> Mix_Music* {

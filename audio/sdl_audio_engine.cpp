@@ -1,11 +1,10 @@
 #include "audio/sdl_audio_engine.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <vector>
 
+#include "audio/audio_file.h"
 #include "audio/music_file.h"
 #include "audio/sdl_library.h"
 
@@ -65,14 +64,6 @@ void restDeviceWhileSilent()
     restDevice(channelHolder == nullptr || sdl->Mix_PausedMusic() != 0 || sdl->Mix_PlayingMusic() == 0);
 }
 
-// A plain, non-empty file: a directory, a pipe or a device could block or
-// never end, and an empty file holds nothing to play.
-bool isPlayableFile(const char* path)
-{
-    struct stat info;
-    return path != nullptr && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-}
-
 // The device is gone for good: the sound server went away. SDL then goes on
 // calling the mixer, so the clock runs, but nothing is heard any more.
 bool deviceLost()
@@ -130,10 +121,6 @@ bool openDevice(bool started)
     sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
-
-// Without a sound server SDL falls back to ALSA, whose library would then
-// print its failures on stderr; the program runs on silently instead.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
@@ -225,7 +212,7 @@ bool SdlAudioEngine::startAudio()
     // Otherwise SDL catches SIGINT and SIGTERM, and the program would no
     // longer end on them.
     library->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    library->snd_lib_error_set_handler(ignoreAlsaError);
+    quietSoundLibraries();
     // SDL counts its starts: every start is matched by one SDL_QuitSubSystem,
     // or kept for the process.
     return library->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -3,12 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
-// Plain names: the engine passes libmpg123 no file offsets.
-#define MPG123_NO_LARGENAME
-#include <mpg123.h>
 
-// Every function the engine calls of SDL2, SDL2_mixer, libmpg123 and ALSA.
+// Every function the engine calls of SDL2 and SDL2_mixer.
 #define MOLVIK_SDL_LIBRARY_FUNCTIONS(X)                                                            \
     X(SDL_SetHint)                                                                                 \
     X(SDL_InitSubSystem)                                                                           \
@@ -32,25 +28,13 @@
     X(Mix_ResumeMusic)                                                                             \
     X(Mix_PausedMusic)                                                                             \
     X(Mix_PlayingMusic)                                                                            \
-    X(Mix_GetMusicPosition)                                                                        \
-    X(snd_lib_error_set_handler)                                                                   \
-    X(mpg123_init)                                                                                 \
-    X(mpg123_new)                                                                                  \
-    X(mpg123_param)                                                                                \
-    X(mpg123_open)                                                                                 \
-    X(mpg123_getformat)                                                                            \
-    X(mpg123_length)                                                                               \
-    X(mpg123_seek)                                                                                 \
-    X(mpg123_framebyframe_next)                                                                    \
-    X(mpg123_framepos)                                                                             \
-    X(mpg123_info2)                                                                                \
-    X(mpg123_close)                                                                                \
-    X(mpg123_delete)
+    X(Mix_GetMusicPosition)
 
-// SDL2_mixer brings some thirty libraries with it (its decoders, MIDI and
-// tracker players, JACK, libsndfile and more), which take a large share of a
-// start's time and memory. They are loaded at run time, the first time a
-// sound is wanted, rather than with the program.
+// On Linux SDL2_mixer brings some thirty libraries with it (its decoders,
+// MIDI and tracker players, JACK, libsndfile and more), which take a large
+// share of a start's time and memory: they are loaded at run time, the first
+// time a sound is wanted, rather than with the program. On Windows SDL2 and
+// SDL2_mixer, with its built-in decoders only, are linked in.
 struct SdlLibrary
 {
 #define MOLVIK_SDL_LIBRARY_MEMBER(name) decltype(&::name) name;
@@ -61,5 +45,9 @@ struct SdlLibrary
 // Loads the libraries on the first call and keeps them for the process; null
 // when a library or one of its functions cannot be had. Safe from any thread.
 const SdlLibrary* sdlLibrary();
+
+// Keeps the libraries under SDL from printing their failures on stderr: the
+// program runs on silently without sound instead.
+void quietSoundLibraries();
 
 #endif

@@ -174,6 +174,15 @@ const char* displayTextOf(const std::string& bytes, std::string& converted)
     return converted.c_str();
 }
 
+std::string utf8FromPlaylistBytes(const std::string& bytes)
+{
+    if (isValidUtf8(bytes))
+        return bytes;
+    std::string converted;
+    appendFromWindows1250(converted, bytes.data(), bytes.size());
+    return converted;
+}
+
 std::string displayText(const std::string& bytes)
 {
     std::string converted;

@@ -23,6 +23,11 @@ std::string displayText(const std::string& bytes);
 // text when many are shown one after another.
 const char* displayTextOf(const std::string& bytes, std::string& converted);
 
+// The whole of the bytes read by the same rule, as UTF-8: as they are where
+// they are valid UTF-8, otherwise as Windows-1250. Nothing is cut; a NUL
+// byte stays.
+std::string utf8FromPlaylistBytes(const std::string& bytes);
+
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).
 bool isValidUtf8(const char* bytes, std::size_t size);

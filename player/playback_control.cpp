@@ -10,6 +10,7 @@
 
 #include "app/message_box.h"
 #include "audio/audio_engine.h"
+#include "player/file_path.h"
 #include "player/playback_state.h"
 #include "player/playlist.h"
 
@@ -43,8 +44,9 @@ void startTrack(wxTimer& timer, wxButton& startPause, const std::string& path)
     timer.Start(positionTickMilliseconds, wxTIMER_CONTINUOUS);
     playbackStopped = false;
     startPause.SetLabel(wxT("Pauza"));
-    currentSound = soundEngine != nullptr ? soundEngine->play(path.c_str(), true, false, true, 0)
-                                          : nullptr;
+    currentSound = soundEngine != nullptr
+                       ? soundEngine->play(trackFilePath(path).c_str(), true, false, true, 0)
+                       : nullptr;
 }
 }
 

@@ -4,6 +4,8 @@
 #include <wx/clntdata.h>
 #include <wx/filedlg.h>
 
+#include "player/chosen_path.h"
+
 namespace
 {
 bool showOpenFileDialog(wxFileDialog& dialog, wxString& path)
@@ -42,8 +44,7 @@ std::string choosePlaylistPath(wxFileDialog& dialog)
     wxString chosen;
     if (askForPlaylistPath(dialog, chosen))
     {
-        const wxCharBuffer bytes = chosen.fn_str();
-        last.path.assign(bytes.data(), bytes.length());
+        last.path = chosenPathText(chosen);
     }
     return last.path;
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "player/file_path.h"
 
 namespace
 {
@@ -16,21 +16,8 @@ const std::size_t kBufferSize = 64 * 1024;
 
 PlaylistFileReader::PlaylistFileReader(const std::string& path)
 {
-    // Only a regular file is read. A device, a pipe, a socket or a folder is
-    // taken as a file that cannot be opened, before anything is read from
-    // it: /dev/zero never ends, and a pipe's data would be drained by the
-    // counting pass. Looked at before opening, as opening a device can act
-    // on it, and again on what was opened, in case the path changed in
-    // between; opened without blocking so that even then a named pipe
-    // cannot hold the window up.
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    {
-        ended_ = true;
-        return;
-    }
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))
+    fd_ = openRegularFileForReading(path);
+    if (fd_ < 0)
     {
         ended_ = true;
         return;

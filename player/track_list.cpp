@@ -217,6 +217,13 @@ void setUpTrackList(wxComboBox& list)
     });
 }
 
+wxComboBox* newTrackList(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                         const wxSize& size, const wxArrayString& choices, long style,
+                         const wxValidator& validator, const wxString& name)
+{
+    return new TrackListBox(parent, id, value, pos, size, choices, style, validator, name);
+}
+
 namespace
 {
 TrackListBox& trackListBoxOf(wxComboBox& list)

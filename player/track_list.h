@@ -3,9 +3,17 @@
 
 #include <cstddef>
 
-class wxComboBox;
+#include <wx/combobox.h>
+
 struct PlaylistEntry;
 typedef struct _GtkTreeView GtkTreeView;
+
+// Makes the read-only combo box that lists the tracks: on GTK a
+// TrackListBox, which lists a playlist without copying its titles; on
+// Windows the system's combo box.
+wxComboBox* newTrackList(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                         const wxSize& size, const wxArrayString& choices, long style,
+                         const wxValidator& validator, const wxString& name);
 
 // Readies the read-only combo box that lists the tracks, once, right after
 // it is made: its drop-down becomes a scrolling list (GTK's default menu
@@ -14,7 +22,7 @@ typedef struct _GtkTreeView GtkTreeView;
 // selection event like any other choice (GTK raises none for it).
 void setUpTrackList(wxComboBox& list);
 
-// `list` below is the TrackListBox that lists the tracks.
+// `list` below is the combo box that newTrackList() made.
 
 // Empties the list: no item, no text, nothing selected, no event.
 void clearTrackList(wxComboBox& list);

@@ -2,7 +2,8 @@
 # Installs what is missing, builds Molvik with its tests and runs them all:
 # the toolkit-free tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the window under Xvfb, sound on a PulseAudio
-# null sink. Exits non-zero when anything fails.
+# null sink; then the Windows build's tests under Wine, on the same X server
+# and sound server. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -13,6 +14,7 @@ cmake --build build-test -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVIK_LOGIC_ONLY=ON \
   -DMOLVIK_SANITIZE=ON -DMOLVIK_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
+scripts/windows-build.sh all
 
 source scripts/test-env.sh
 
@@ -23,4 +25,7 @@ echo "== all tests"
 # In parallel: the tests that share the display or the sink take turns
 # (RESOURCE_LOCK), the others run beside them.
 ctest --test-dir build-test --output-on-failure -j "$jobs" || status=1
+echo "== the Windows build's tests under Wine"
+source scripts/wine-env.sh
+ctest --test-dir build-windows --output-on-failure -j "$jobs" || status=1
 exit $status

@@ -1,12 +1,12 @@
 // How the bytes of a title or file name are shown: UTF-8 where valid,
 // otherwise Windows-1250, up to the first NUL byte.
-#include <iconv.h>
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "player/display_text.h"
+#include "tests/player/system_code_page.h"
 
 namespace
 {
@@ -65,31 +65,23 @@ TEST(DisplayText, OneBufferServesTextAfterText)
     EXPECT_STREQ(displayTextOf("x\0\xF3"s, converted), "x");
 }
 
-// Every assigned Windows-1250 byte decodes as the C library's converter
+// Every assigned Windows-1250 byte decodes as the system's converter
 // decodes it.
 TEST(DisplayText, Windows1250TableMatchesTheSystemConverter)
 {
-    iconv_t converter = iconv_open("UTF-8", "CP1250");
-    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
     int compared = 0;
     for (int byte = 0x80; byte <= 0xFF; ++byte)
     {
-        char in[1] = {static_cast<char>(byte)};
-        char out[8];
-        char* inPointer = in;
-        char* outPointer = out;
-        std::size_t inLeft = 1;
-        std::size_t outLeft = sizeof out;
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1))
+        std::string expected;
+        if (!systemWindows1250ToUtf8(static_cast<unsigned char>(byte), expected))
             continue; // unassigned in the code page
         // A lone byte of 0x80 or more is never valid UTF-8.
         const std::string shown = displayText(std::string(1, static_cast<char>(byte)));
-        EXPECT_EQ(shown, std::string(out, outPointer)) << std::hex << "byte 0x" << byte;
+        EXPECT_EQ(shown, expected) << std::hex << "byte 0x" << byte;
         ++compared;
     }
-    iconv_close(converter);
-    EXPECT_EQ(compared, 123);
+    // Windows maps the five unassigned bytes too, to the same code points.
+    EXPECT_GE(compared, 123);
 }
 
 // What is shown of a long text is bounded, ending in "…"; the bound counts

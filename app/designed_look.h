@@ -1,5 +1,5 @@
-#ifndef MOLVIK_APP_GTK_LOOK_H
-#define MOLVIK_APP_GTK_LOOK_H
+#ifndef MOLVIK_APP_DESIGNED_LOOK_H
+#define MOLVIK_APP_DESIGNED_LOOK_H
 
 class wxComboBox;
 class wxTopLevelWindow;

@@ -1,4 +1,4 @@
-#include "app/gtk_look.h"
+#include "app/designed_look.h"
 
 #include <wx/combobox.h>
 #include <wx/toplevel.h>
