@@ -6,18 +6,20 @@
 
 if(WIN32)
   set(molvik_player_logic_platform file_path_windows.cpp)
-  set(molvik_player_ui_platform track_list_windows.cpp chosen_path_windows.cpp)
+  set(molvik_player_ui_platform track_list_windows.cpp playlist_dialog_windows.cpp)
   set(molvik_launch_platform launch_windows.cpp)
   set(molvik_audio_platform sdl_library_windows.cpp mpeg_check_windows.cpp audio_file_windows.cpp)
   set(molvik_ui_platform message_box_windows.cpp designed_look_windows.cpp font_preload_windows.cpp)
   set(molvik_system_code_page_test_platform system_code_page_windows.cpp)
+  set(molvik_playlist_reading_test_platform)
 else()
   set(molvik_player_logic_platform file_path_posix.cpp)
-  set(molvik_player_ui_platform track_list.cpp track_list_box.cpp track_list_model.cpp chosen_path_gtk.cpp)
+  set(molvik_player_ui_platform track_list.cpp track_list_box.cpp track_list_model.cpp playlist_dialog_gtk.cpp)
   set(molvik_launch_platform launch.cpp)
   set(molvik_audio_platform sdl_library.cpp mpeg_check.cpp audio_file_posix.cpp)
   set(molvik_ui_platform message_box.cpp designed_look_gtk.cpp font_preload.cpp)
   set(molvik_system_code_page_test_platform system_code_page_iconv.cpp)
+  set(molvik_playlist_reading_test_platform playlist_reading_posix_test.cpp)
 endif()
 
 # Libraries that the platform's files above link, one target per folder.
