@@ -28,6 +28,8 @@ TEST(WindowsFilePath, PlaylistLineIsReadAsItsTitleIs)
         // Valid UTF-8 stays as it is.
         {"C:\\Muzyka\\Zaż\xC3\xB3\xC5\x82\xC4\x87.mp3", "C:\\Muzyka\\Zaż\xC3\xB3\xC5\x82\xC4\x87.mp3"},
         {"plain.wav", "plain.wav"},
+        // Whole, however long: only what is shown of a title is cut.
+        {"C:\\" + std::string(300, 'a') + "\xB3.mp3", "C:\\" + std::string(300, 'a') + "\xC5\x82.mp3"},
         {"", ""},
     };
     for (const auto& c : cases)
