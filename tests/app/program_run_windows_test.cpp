@@ -1,8 +1,14 @@
 // The Windows program run as a user would: started, its window found, an
 // empty "Wyślij" answered with the system's "Błąd" box while the window
-// stays usable, the box answered, the window closed with its close box.
+// stays usable, the box answered, the window closed with its close box; a
+// playlist of Polish Windows chosen in the system's file dialog and a track
+// of it played.
 #include <windows.h>
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,19 +76,21 @@ HWND windowTitled(DWORD processId, const std::wstring& title)
     return nullptr;
 }
 
-// A button of the window (at any depth) by its label.
-HWND buttonLabelled(HWND window, const std::wstring& label)
+// A control of the window (at any depth) by its class and, unless empty,
+// its text.
+HWND controlOf(HWND window, const std::wstring& className, const std::wstring& text = std::wstring())
 {
     struct Search
     {
-        std::wstring label;
+        std::wstring className;
+        std::wstring text;
         HWND found;
-    } search{label, nullptr};
+    } search{className, text, nullptr};
     ::EnumChildWindows(
         window,
         [](HWND child, LPARAM data) -> BOOL {
             Search& search = *reinterpret_cast<Search*>(data);
-            if (classOf(child) == L"Button" && textOf(child) == search.label)
+            if (classOf(child) == search.className && (search.text.empty() || textOf(child) == search.text))
             {
                 search.found = child;
                 return FALSE;
@@ -91,6 +99,38 @@ HWND buttonLabelled(HWND window, const std::wstring& label)
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND buttonLabelled(HWND window, const std::wstring& label)
+{
+    return controlOf(window, L"Button", label);
+}
+
+// A second of a 440 Hz tone, three times over, as a 16-bit mono WAV file.
+void writeTone(const std::filesystem::path& path)
+{
+    const std::uint32_t rate = 22050;
+    const std::uint32_t samples = rate * 3;
+    const std::uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    out << "RIFF";
+    put(36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    out << "data";
+    put(dataBytes, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265358979 * 440 / rate))), 2);
 }
 
 // A click as the user makes it, queued to the button's own thread.
@@ -183,4 +223,51 @@ TEST_F(WindowsProgram, ClosingWhileBoxesAreOpenEndsWithZero)
 {
     ASSERT_NO_FATAL_FAILURE(openBoxes(2));
     EXPECT_EQ(closeWindow(), 0u);
+}
+
+// The track's file name is written in Windows-1250 in the playlist, as on
+// Polish Windows; it plays whatever the system's code page (Wine's is not
+// 1250), which the time label shows running.
+TEST_F(WindowsProgram, Windows1250PlaylistChosenInTheDialogPlays)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("molvik-play-" + std::to_string(::GetCurrentProcessId()));
+    fs::create_directories(folder);
+    writeTone(folder / L"pie\u015B\u0144.wav");
+    const fs::path list = folder / "lista.m3u";
+    std::ofstream(list, std::ios::binary) << folder.string() << "\\pie\x9C\xF1.wav\r\n";
+
+    click(buttonLabelled(window, L"Plik playlisty"));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = windowTitled(id, L"Wybierz plik *.m3u")) != nullptr; },
+                          kPatienceMilliseconds));
+    // The dialog's file name field (a combo box on Windows, an edit field on
+    // Wine), then its Open button.
+    HWND fileName = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (fileName = ::GetDlgItem(dialog, 0x47C)) || (fileName = ::GetDlgItem(dialog, 0x480)); },
+        kPatienceMilliseconds));
+    ::SendMessageW(fileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(list.wstring().c_str()));
+    ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+
+    const HWND trackList = controlOf(window, L"ComboBox");
+    ASSERT_NE(trackList, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return ::SendMessageW(trackList, CB_GETCOUNT, 0, 0) == 1; },
+                          kPatienceMilliseconds));
+    wchar_t title[64] = {};
+    ::SendMessageW(trackList, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(title));
+    EXPECT_EQ(std::wstring(title), L"pie\u015B\u0144");
+
+    // A choice as the user makes it: the item selected, then the choice
+    // accepted as the drop-down closes.
+    const HWND time = controlOf(window, L"Static", L"00:00");
+    ASSERT_NE(time, nullptr);
+    ::SendMessageW(trackList, CB_SETCURSEL, 0, 0);
+    ::PostMessageW(::GetParent(trackList), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(trackList), CBN_SELENDOK), reinterpret_cast<LPARAM>(trackList));
+    EXPECT_TRUE(waitUntil([&] { return textOf(time) == L"00:01"; }, kPatienceMilliseconds));
+
+    EXPECT_EQ(closeWindow(), 0u);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
