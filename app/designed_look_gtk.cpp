@@ -18,15 +18,14 @@ const char designClass[] = "molvik-designed";
 // Adwaita (and most themes) give entries, buttons and scales minimum heights
 // of 24 to 34 pixels and generous paddings; the layout gives them 19 to 25.
 // The combo box's popup list is left to the track list itself.
-const char designCss[] =
-    ".molvik-designed entry { min-height: 0; padding-top: 0; padding-bottom: 0;"
-    " padding-left: 3px; padding-right: 3px; }\n"
-    ".molvik-designed button { min-height: 0; min-width: 0; padding: 0 2px; }\n"
-    ".molvik-designed combobox button.combo { min-height: 0; padding: 0 3px; }\n"
-    ".molvik-designed combobox arrow { min-height: 12px; min-width: 12px; }\n"
-    ".molvik-designed scale { min-height: 0; padding: 0 9px; }\n"
-    ".molvik-designed notebook > header tab, .molvik-designed notebook > header.top tab"
-    " { min-height: 0; padding: 2px 6px; }\n";
+const char designCss[] = ".molvik-designed entry { min-height: 0; padding-top: 0; padding-bottom: 0;"
+                         " padding-left: 3px; padding-right: 3px; }\n"
+                         ".molvik-designed button { min-height: 0; min-width: 0; padding: 0 2px; }\n"
+                         ".molvik-designed combobox button.combo { min-height: 0; padding: 0 3px; }\n"
+                         ".molvik-designed combobox arrow { min-height: 12px; min-width: 12px; }\n"
+                         ".molvik-designed scale { min-height: 0; padding: 0 9px; }\n"
+                         ".molvik-designed notebook > header tab, .molvik-designed notebook > header.top tab"
+                         " { min-height: 0; padding: 2px 6px; }\n";
 
 void keepFocusOffButtons(GtkWidget* widget, gpointer keep)
 {

@@ -18,8 +18,8 @@ bool MainApp::Initialize(int& argc, wxChar** argv)
 bool MainApp::OnInit()
 {
     // wxApp::OnInit is not called: the program takes no command-line options.
-    MainDialog* dialog = new MainDialog(NULL, ID_MAINDIALOG, wxT("Molvik"), wxDefaultPosition,
-                                        wxDefaultSize, MainDialog_STYLE);
+    MainDialog* dialog = new MainDialog(NULL, ID_MAINDIALOG, wxT("Molvik"), wxDefaultPosition, wxDefaultSize,
+                                        MainDialog_STYLE);
     SetTopWindow(dialog);
     dialog->Show(true);
     return true;

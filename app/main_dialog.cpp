@@ -24,8 +24,8 @@ BEGIN_EVENT_TABLE(MainDialog, wxDialog)
     EVT_BUTTON(ID_BWYSLIJ, MainDialog::bWyslijClick)
 END_EVENT_TABLE()
 
-MainDialog::MainDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                       const wxPoint& pos, const wxSize& size, long style)
+MainDialog::MainDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, wxT("dialog"));
     // Before any control is made: the controls measure themselves with it.

@@ -56,8 +56,8 @@ enum
 class MainDialog : public wxDialog
 {
 public:
-    MainDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-               const wxPoint& pos, const wxSize& size, long style);
+    MainDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+               long style);
     virtual ~MainDialog();
 
 private:

@@ -55,11 +55,10 @@ wxEND_EVENT_TABLE()
 ErrorBox::ErrorBox(const wxString& text)
     : wxDialog(nullptr, wxID_ANY, wxT("Błąd"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxDIALOG_NO_PARENT, wxT("errorBox")),
-      m_text(text),
-      m_serial(nextSerial++)
+      text_(text), serial_(nextSerial++)
 {
-    wxStaticBitmap* icon = new wxStaticBitmap(
-        this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX));
+    wxStaticBitmap* icon =
+        new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX));
     // Shown as given: an '&' in the text is no mnemonic.
     wxStaticText* message = new wxStaticText(this, wxID_ANY, wxControl::EscapeMnemonics(text));
     wxButton* ok = new wxButton(this, wxID_OK, wxT("OK"));
@@ -78,7 +77,7 @@ ErrorBox::ErrorBox(const wxString& text)
 
 void ErrorBox::answer()
 {
-    m_answered = true;
+    answered_ = true;
     Hide();
 }
 

@@ -20,21 +20,21 @@ class ErrorBox : public wxDialog
 public:
     explicit ErrorBox(const wxString& text);
 
-    const wxString& text() const { return m_text; }
+    const wxString& text() const { return text_; }
     // Answered boxes are hidden at once; the caller of an outer box still
     // waits until every box opened over it has returned.
-    bool answered() const { return m_answered; }
+    bool answered() const { return answered_; }
     void answer();
     // Tells boxes apart over a run (a closed box's address may be reused).
-    unsigned long serial() const { return m_serial; }
+    unsigned long serial() const { return serial_; }
 
 private:
     void onOk(wxCommandEvent& event);
     void onClose(wxCloseEvent& event);
 
-    wxString m_text;
-    bool m_answered = false;
-    unsigned long m_serial;
+    wxString text_;
+    bool answered_ = false;
+    unsigned long serial_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -13,7 +13,7 @@
 
 namespace
 {
-const wchar_t kCaption[] = L"B\u0142\u0105d";
+const wchar_t errorBoxCaption[] = L"B\u0142\u0105d";
 
 int waitingBoxes = 0;
 std::vector<wxWeakRef<wxWindow>> closingWindows;
@@ -32,7 +32,7 @@ BOOL CALLBACK answerIfErrorBox(HWND window, LPARAM)
     wchar_t className[16] = {};
     wchar_t caption[8] = {};
     if (::GetClassNameW(window, className, 16) > 0 && std::wcscmp(className, L"#32770") == 0 &&
-        ::GetWindowTextW(window, caption, 8) > 0 && std::wcscmp(caption, kCaption) == 0)
+        ::GetWindowTextW(window, caption, 8) > 0 && std::wcscmp(caption, errorBoxCaption) == 0)
         ::PostMessageW(window, WM_COMMAND, IDOK, 0);
     return TRUE;
 }
@@ -47,7 +47,7 @@ void showErrorBox(const wxString& text)
         return;
 
     ++waitingBoxes;
-    ::MessageBoxW(nullptr, text.wc_str(), kCaption, MB_OK | MB_ICONINFORMATION);
+    ::MessageBoxW(nullptr, text.wc_str(), errorBoxCaption, MB_OK | MB_ICONINFORMATION);
     --waitingBoxes;
 
     if (waitingBoxes == 0)

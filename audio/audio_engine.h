@@ -39,8 +39,7 @@ public:
     // whenever its decoding ends, also when the file's tail is damaged. The
     // path is the file name's bytes, read only during the call. `track` and
     // `streamMode` (always true and 0 here) change nothing.
-    virtual AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
-                             int streamMode) = 0;
+    virtual AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) = 0;
 
     // Starts getting the sound device ready in the background and returns at
     // once, so that a play() that follows is quick. play() does not need it.

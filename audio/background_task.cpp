@@ -23,7 +23,8 @@ bool BackgroundTask::start(std::function<bool()> work)
     // thread. std::thread reports a missing thread only by throwing, which
     // is caught here so that the engine goes without sound instead of the
     // program ending.
-    try {
+    try
+    {
         // The thread holds the state as long as it runs: the task may be
         // gone by then.
         std::thread([state, work = std::move(work)] {
@@ -33,7 +34,9 @@ bool BackgroundTask::start(std::function<bool()> work)
             state->done = true;
             state->ended.notify_all();
         }).detach();
-    } catch (const std::system_error&) {
+    }
+    catch (const std::system_error&)
+    {
         return false;
     }
     state_ = std::move(state);

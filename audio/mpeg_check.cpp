@@ -15,10 +15,21 @@ namespace
 // sdlLibrary() loaded.
 struct Mpg123
 {
-#define MOLVIK_MPG123_FUNCTIONS(X)                                                                 \
-    X(mpg123_init) X(mpg123_new) X(mpg123_param) X(mpg123_open) X(mpg123_getformat) X(mpg123_length)   \
-        X(mpg123_seek) X(mpg123_framebyframe_next) X(mpg123_framepos) X(mpg123_info2) X(mpg123_close)  \
-            X(mpg123_delete)
+// clang-format off
+#define MOLVIK_MPG123_FUNCTIONS(X) \
+    X(mpg123_init) \
+    X(mpg123_new) \
+    X(mpg123_param) \
+    X(mpg123_open) \
+    X(mpg123_getformat) \
+    X(mpg123_length) \
+    X(mpg123_seek) \
+    X(mpg123_framebyframe_next) \
+    X(mpg123_framepos) \
+    X(mpg123_info2) \
+    X(mpg123_close) \
+    X(mpg123_delete)
+// clang-format on
 #define MOLVIK_MPG123_MEMBER(name) decltype(&::name) name;
     MOLVIK_MPG123_FUNCTIONS(MOLVIK_MPG123_MEMBER)
 #undef MOLVIK_MPG123_MEMBER
@@ -52,7 +63,8 @@ int lastFrameEnd(const Mpg123& sdl, mpg123_handle* decoder, off_t from, std::int
     end = 0;
     if (sdl.mpg123_seek(decoder, from, SEEK_SET) < 0)
         return MPG123_ERR;
-    for (;;) {
+    for (;;)
+    {
         const int result = sdl.mpg123_framebyframe_next(decoder);
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
             return result == MPG123_DONE ? MPG123_DONE : MPG123_ERR;
@@ -77,7 +89,8 @@ MpegAudio findMpegAudio(const char* path)
     if (decoder == nullptr)
         return audio;
     if (sdl->mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FUZZY, 0.0) == MPG123_OK &&
-        sdl->mpg123_open(decoder, path) == MPG123_OK) {
+        sdl->mpg123_open(decoder, path) == MPG123_OK)
+    {
         long rate = 0;
         int channels = 0;
         int encoding = 0;
@@ -87,7 +100,8 @@ MpegAudio findMpegAudio(const char* path)
         // without reading what comes before (parsing all would take 50 ms
         // for a three-minute track). When that lands in junk, the file is
         // parsed from its start.
-        if (audio.found) {
+        if (audio.found)
+        {
             const off_t length = sdl->mpg123_length(decoder);
             const off_t nearEnd = length > 20 * 1152 ? length - 20 * 1152 : 0;
             std::int64_t end = 0;

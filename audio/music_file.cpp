@@ -88,7 +88,8 @@ SDL_RWops* openFilePart(const SdlLibrary& sdl, const char* path, Sint64 size)
     if (file == nullptr)
         return nullptr;
     SDL_RWops* part = sdl.SDL_AllocRW();
-    if (part == nullptr) {
+    if (part == nullptr)
+    {
         file->close(file);
         return nullptr;
     }
@@ -128,7 +129,8 @@ Mix_Music* loadMusicByContent(const char* path)
         return source != nullptr ? sdl->Mix_LoadMUSType_RW(source, type, 1) : nullptr;
     };
     const std::optional<Mix_MusicType> named = musicTypeOfHead(head, size);
-    if (named) {
+    if (named)
+    {
         if (Mix_Music* music = load(*named))
             return music;
     }
@@ -137,7 +139,8 @@ Mix_Music* loadMusicByContent(const char* path)
     // follows the last frame it can play is kept from it: it would print its
     // notes at every loop, and loop with a gap.
     const MpegAudio mpeg = findMpegAudio(path);
-    if (mpeg.found) {
+    if (mpeg.found)
+    {
         if (Mix_Music* music = load(MUS_MP3, mpeg.playableBytes))
             return music;
     }

@@ -101,7 +101,8 @@ bool openMixer()
     if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1280) != 0)
         return false;
     // SDL_mixer does not say which device it opened: the one that is new.
-    if (firstOpening) {
+    if (firstOpening)
+    {
         for (SDL_AudioDeviceID id : openDevices())
             if (std::find(openBefore.begin(), openBefore.end(), id) == openBefore.end())
                 mixerDevice = id;
@@ -142,7 +143,8 @@ public:
         sdl->Mix_ResumeMusic();
         // Set before the music starts: its decoding may end at once.
         loopedMusic = looped ? music_ : nullptr;
-        if (sdl->Mix_PlayMusic(music_, looped ? -1 : 1) != 0) {
+        if (sdl->Mix_PlayMusic(music_, looped ? -1 : 1) != 0)
+        {
             loopedMusic = nullptr;
             return false;
         }
@@ -190,7 +192,8 @@ private:
     {
         if (music_ == nullptr)
             return;
-        if (channelHolder == this) {
+        if (channelHolder == this)
+        {
             loopedMusic = nullptr;
             sdl->Mix_HaltMusic();
             channelHolder = nullptr;
@@ -231,7 +234,8 @@ SdlAudioEngine* SdlAudioEngine::open()
 SdlAudioEngine::~SdlAudioEngine()
 {
     sounds_.clear();
-    if (opened_) {
+    if (opened_)
+    {
         // Closing the device waits for its thread, which must not wait for us.
         restDevice(false);
         sdl->Mix_CloseAudio();
@@ -264,7 +268,8 @@ void SdlAudioEngine::adoptOpenedDevice()
 
 bool SdlAudioEngine::deviceReady()
 {
-    if (opened_) {
+    if (opened_)
+    {
         if (!deviceLost())
             return true;
         // Its sounds end with it; the next opening is a new device, on which
@@ -282,17 +287,20 @@ bool SdlAudioEngine::deviceReady()
         opened_ = false;
     }
     const auto deadline = std::chrono::steady_clock::now() + openingWait;
-    if (starting_.pending()) {
+    if (starting_.pending())
+    {
         const std::optional<bool> started = starting_.takeAnswer(deadline);
         if (!started)
             return false;
         startHeld_ = *started;
     }
-    if (!opening_.pending()) {
+    if (!opening_.pending())
+    {
         // The opening owns the start from here: it keeps it or undoes it.
         const bool started = startHeld_;
         startHeld_ = false;
-        if (!opening_.start([started] { return openDevice(started); })) {
+        if (!opening_.start([started] { return openDevice(started); }))
+        {
             // No thread to be had: the opening runs here, however long.
             if (!openDevice(started))
                 return false;

@@ -53,8 +53,7 @@ public:
     // Frees this engine's sounds and closes its opening of the device.
     ~SdlAudioEngine() override;
 
-    AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
-                     int streamMode) override;
+    AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) override;
 
     // Starts SDL's audio in the background, so that the first play() is quick.
     void prepare() override;

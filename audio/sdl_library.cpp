@@ -20,7 +20,8 @@ void* const* handles()
 {
     static void* loaded[libraryCount] = {};
     static const bool complete = [] {
-        for (std::size_t i = 0; i < libraryCount; ++i) {
+        for (std::size_t i = 0; i < libraryCount; ++i)
+        {
             loaded[i] = ::dlopen(libraryFiles[i], RTLD_NOW | RTLD_LOCAL);
             if (loaded[i] == nullptr)
                 return false;
@@ -39,7 +40,9 @@ bool load(SdlLibrary& library)
     return complete;
 }
 
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
+{
+}
 
 } // namespace
 
@@ -48,7 +51,8 @@ void* soundLibrarySymbol(const char* name)
     void* const* loaded = handles();
     if (loaded == nullptr)
         return nullptr;
-    for (std::size_t i = 0; i < libraryCount; ++i) {
+    for (std::size_t i = 0; i < libraryCount; ++i)
+    {
         if (void* function = ::dlsym(loaded[i], name))
             return function;
     }

@@ -5,29 +5,29 @@
 #include <SDL_mixer.h>
 
 // Every function the engine calls of SDL2 and SDL2_mixer.
-#define MOLVIK_SDL_LIBRARY_FUNCTIONS(X)                                                            \
-    X(SDL_SetHint)                                                                                 \
-    X(SDL_InitSubSystem)                                                                           \
-    X(SDL_QuitSubSystem)                                                                           \
-    X(SDL_GetAudioDeviceStatus)                                                                    \
-    X(SDL_LockAudioDevice)                                                                         \
-    X(SDL_UnlockAudioDevice)                                                                       \
-    X(Mix_OpenAudio)                                                                               \
-    X(Mix_CloseAudio)                                                                              \
-    X(Mix_QuerySpec)                                                                               \
-    X(SDL_RWFromFile)                                                                              \
-    X(SDL_AllocRW)                                                                                 \
-    X(SDL_FreeRW)                                                                                  \
-    X(SDL_WasInit)                                                                                 \
-    X(Mix_LoadMUSType_RW)                                                                          \
-    X(Mix_HookMusicFinished)                                                                       \
-    X(Mix_FreeMusic)                                                                               \
-    X(Mix_PlayMusic)                                                                               \
-    X(Mix_HaltMusic)                                                                               \
-    X(Mix_PauseMusic)                                                                              \
-    X(Mix_ResumeMusic)                                                                             \
-    X(Mix_PausedMusic)                                                                             \
-    X(Mix_PlayingMusic)                                                                            \
+#define MOLVIK_SDL_LIBRARY_FUNCTIONS(X)                                                                      \
+    X(SDL_SetHint)                                                                                           \
+    X(SDL_InitSubSystem)                                                                                     \
+    X(SDL_QuitSubSystem)                                                                                     \
+    X(SDL_GetAudioDeviceStatus)                                                                              \
+    X(SDL_LockAudioDevice)                                                                                   \
+    X(SDL_UnlockAudioDevice)                                                                                 \
+    X(Mix_OpenAudio)                                                                                         \
+    X(Mix_CloseAudio)                                                                                        \
+    X(Mix_QuerySpec)                                                                                         \
+    X(SDL_RWFromFile)                                                                                        \
+    X(SDL_AllocRW)                                                                                           \
+    X(SDL_FreeRW)                                                                                            \
+    X(SDL_WasInit)                                                                                           \
+    X(Mix_LoadMUSType_RW)                                                                                    \
+    X(Mix_HookMusicFinished)                                                                                 \
+    X(Mix_FreeMusic)                                                                                         \
+    X(Mix_PlayMusic)                                                                                         \
+    X(Mix_HaltMusic)                                                                                         \
+    X(Mix_PauseMusic)                                                                                        \
+    X(Mix_ResumeMusic)                                                                                       \
+    X(Mix_PausedMusic)                                                                                       \
+    X(Mix_PlayingMusic)                                                                                      \
     X(Mix_GetMusicPosition)
 
 // On Linux SDL2_mixer brings some thirty libraries with it (its decoders,

@@ -12,4 +12,6 @@ const SdlLibrary* sdlLibrary()
 }
 
 // SDL's Windows sound output and SDL_mixer's built-in decoders print nothing.
-void quietSoundLibraries() {}
+void quietSoundLibraries()
+{
+}

@@ -20,8 +20,7 @@ bool isBlank(char c)
 
 // The program name: quotes toggle grouping, every other character is taken
 // as it is, and a blank outside quotes ends it.
-std::string::size_type readProgramName(const std::string& line, std::string::size_type i,
-                                       std::string& name)
+std::string::size_type readProgramName(const std::string& line, std::string::size_type i, std::string& name)
 {
     bool quoted = false;
     for (; i < line.size(); ++i)
@@ -37,8 +36,7 @@ std::string::size_type readProgramName(const std::string& line, std::string::siz
     return i;
 }
 
-std::string::size_type readArgument(const std::string& line, std::string::size_type i,
-                                    std::string& argument)
+std::string::size_type readArgument(const std::string& line, std::string::size_type i, std::string& argument)
 {
     bool quoted = false;
     while (i < line.size())

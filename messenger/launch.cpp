@@ -27,7 +27,8 @@ std::string findOnDefaultPath(const std::string& name)
     folders.resize(size - 1);
 
     std::size_t start = 0;
-    while (start <= folders.size()) {
+    while (start <= folders.size())
+    {
         std::size_t end = folders.find(':', start);
         if (end == std::string::npos)
             end = folders.size();
@@ -57,9 +58,12 @@ bool launchHidden(const std::string& commandLine)
     // nothing waits for it and no zombie is left.
     int flags = G_SPAWN_STDIN_FROM_DEV_NULL | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL;
     std::string program;
-    if (arguments[0].find('/') != std::string::npos || std::getenv("PATH") != nullptr) {
+    if (arguments[0].find('/') != std::string::npos || std::getenv("PATH") != nullptr)
+    {
         flags |= G_SPAWN_SEARCH_PATH;
-    } else {
+    }
+    else
+    {
         program = findOnDefaultPath(arguments[0]);
         if (program.empty())
             return false;

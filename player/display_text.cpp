@@ -8,7 +8,7 @@ namespace
 // Windows-1250 bytes 0x80 to 0xFF. The five bytes that the code page leaves
 // unassigned (0x81, 0x83, 0x88, 0x90, 0x98) map to the same code point, as
 // Windows itself maps them.
-const std::uint16_t kWindows1250High[128] = {
+const std::uint16_t windows1250High[128] = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
@@ -55,7 +55,7 @@ void appendFromWindows1250(std::string& out, const char* bytes, std::size_t size
         if (byte < 0x80)
             out.push_back(static_cast<char>(byte));
         else
-            appendUtf8(out, kWindows1250High[byte - 0x80]);
+            appendUtf8(out, windows1250High[byte - 0x80]);
     }
 }
 
@@ -132,8 +132,8 @@ bool isValidUtf8(const char* bytes, std::size_t size)
 
 const char* displayTextOf(const std::string& bytes, std::string& converted)
 {
-    static const char kEllipsis[] = "\xE2\x80\xA6"; // U+2026
-    const std::size_t kept = kMaxShownCharacters - 1;
+    static const char ellipsis[] = "\xE2\x80\xA6"; // U+2026
+    const std::size_t kept = maxShownCharacters - 1;
 
     // What is shown ends at the first NUL byte, as a C string does.
     const char* const text = bytes.c_str();
@@ -141,7 +141,7 @@ const char* displayTextOf(const std::string& bytes, std::string& converted)
     if (isValidUtf8(text, shown))
     {
         // Fewer bytes than the bound are fewer characters too.
-        if (shown <= kMaxShownCharacters)
+        if (shown <= maxShownCharacters)
             return text;
         std::size_t characters = 0;
         std::size_t end = 0; // where the kept characters end
@@ -151,25 +151,25 @@ const char* displayTextOf(const std::string& bytes, std::string& converted)
                 continue;
             if (characters == kept)
                 end = i;
-            if (++characters > kMaxShownCharacters)
+            if (++characters > maxShownCharacters)
                 break;
         }
-        if (characters <= kMaxShownCharacters)
+        if (characters <= maxShownCharacters)
             return text;
         converted.assign(text, end);
-        converted.append(kEllipsis);
+        converted.append(ellipsis);
         return converted.c_str();
     }
     // One byte is one character in Windows-1250.
     converted.clear();
-    if (shown <= kMaxShownCharacters)
+    if (shown <= maxShownCharacters)
     {
         appendFromWindows1250(converted, text, shown);
     }
     else
     {
         appendFromWindows1250(converted, text, kept);
-        converted.append(kEllipsis);
+        converted.append(ellipsis);
     }
     return converted.c_str();
 }

@@ -7,13 +7,13 @@
 // At most this many characters of a text are shown. GTK measures and draws
 // the whole of a label's or a row's text, which takes minutes for a line of
 // megabytes; a title keeps every byte, only what is shown of it is cut.
-const std::size_t kMaxShownCharacters = 256;
+const std::size_t maxShownCharacters = 256;
 
 // The bytes of a playlist text (a title, a file name) as UTF-8 for the
 // screen: shown up to the first NUL byte; taken as UTF-8 where that is valid
 // UTF-8, and otherwise as Windows-1250, the code page in which such
 // playlists were written on Polish Windows. A text of more than
-// kMaxShownCharacters characters shows the characters before the last of
+// maxShownCharacters characters shows the characters before the last of
 // them followed by "…".
 std::string displayText(const std::string& bytes);
 

@@ -5,7 +5,9 @@
 #include "player/playlist_file_reader.h"
 #include "player/playlist_names.h"
 
-PlaylistEntry::PlaylistEntry() : title(" "), path(" ") {}
+PlaylistEntry::PlaylistEntry() : title(" "), path(" ")
+{
+}
 
 PlaylistEntry* playlist = nullptr;
 std::size_t playlistSize = 0;

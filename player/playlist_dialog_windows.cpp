@@ -9,4 +9,6 @@ std::string chosenPathText(const wxString& chosen)
 }
 
 // Windows' dialog matches file names in any case of their letters already.
-void matchPatternInAnyCase(wxFileDialog&, const std::string&) {}
+void matchPatternInAnyCase(wxFileDialog&, const std::string&)
+{
+}

@@ -10,8 +10,8 @@
 
 namespace
 {
-const char kEndOfText = 0x1A; // Ctrl-Z
-const std::size_t kBufferSize = 64 * 1024;
+const char endOfText = 0x1A; // Ctrl-Z
+const std::size_t bufferSize = 64 * 1024;
 }
 
 PlaylistFileReader::PlaylistFileReader(const std::string& path)
@@ -24,7 +24,7 @@ PlaylistFileReader::PlaylistFileReader(const std::string& path)
     }
     try
     {
-        buffer_.resize(kBufferSize);
+        buffer_.resize(bufferSize);
     }
     catch (const std::bad_alloc&)
     {
@@ -56,7 +56,7 @@ bool PlaylistFileReader::refill()
     }
     position_ = 0;
     filled_ = static_cast<std::size_t>(got);
-    if (const void* stop = std::memchr(buffer_.data(), kEndOfText, filled_))
+    if (const void* stop = std::memchr(buffer_.data(), endOfText, filled_))
     {
         filled_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
         ended_ = true;

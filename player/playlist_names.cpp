@@ -2,7 +2,7 @@
 
 namespace
 {
-const std::size_t kCutFromName = 4;
+const std::size_t cutFromName = 4;
 
 // Where the file name part starts: right after the last separator.
 std::size_t nameStart(const std::string& path)
@@ -23,7 +23,7 @@ std::string trackTitle(const std::string& line)
 {
     const std::size_t start = nameStart(line);
     std::size_t length = line.size() - start;
-    if (length >= kCutFromName)
-        length -= kCutFromName;
+    if (length >= cutFromName)
+        length -= cutFromName;
     return std::string(line, start, length);
 }

@@ -34,7 +34,7 @@ void giveListRowsOneHeight(GtkComboBox* combo);
 
 // ---- choosing the selected item again ------------------------------------
 
-const char* const kActiveAtPopupKey = "molvik-active-at-popup";
+const char* const activeAtPopupKey = "molvik-active-at-popup";
 
 bool isConfirmKey(guint keyval)
 {
@@ -139,7 +139,7 @@ void onPopupShownChanged(GObject* object, GParamSpec*, gpointer data)
     const int active = gtk_combo_box_get_active(GTK_COMBO_BOX(combo));
     if (shown)
     {
-        g_object_set_data(object, kActiveAtPopupKey, GINT_TO_POINTER(active + 1));
+        g_object_set_data(object, activeAtPopupKey, GINT_TO_POINTER(active + 1));
         return;
     }
 
@@ -151,7 +151,7 @@ void onPopupShownChanged(GObject* object, GParamSpec*, gpointer data)
 
     // Choosing another item changes the selection, and GTK reports that
     // itself; only a choice of the item that was selected goes unreported.
-    const int activeAtPopup = GPOINTER_TO_INT(g_object_get_data(object, kActiveAtPopupKey)) - 1;
+    const int activeAtPopup = GPOINTER_TO_INT(g_object_get_data(object, activeAtPopupKey)) - 1;
     if (picked < 0 || picked != activeAtPopup)
         return;
     // Sent once GTK has finished closing the drop-down, as a handler may
@@ -212,7 +212,8 @@ void setUpTrackList(wxComboBox& list)
     // the wx object is gone.
     list.Bind(wxEVT_DESTROY, [&list, combo](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == &list)
-            g_signal_handlers_disconnect_by_func(combo, reinterpret_cast<gpointer>(onPopupShownChanged), &list);
+            g_signal_handlers_disconnect_by_func(combo, reinterpret_cast<gpointer>(onPopupShownChanged),
+                                                 &list);
         event.Skip();
     });
 }

@@ -22,8 +22,8 @@ TrackListBox::~TrackListBox()
 
 void TrackListBox::ShowEntries(const PlaylistEntry* entries, std::size_t count)
 {
-    GtkTreeModel* model =
-        newTrackListModel(gtk_combo_box_get_model(GTK_COMBO_BOX(m_widget)), m_stringCellIndex, entries, count);
+    GtkTreeModel* model = newTrackListModel(gtk_combo_box_get_model(GTK_COMBO_BOX(m_widget)),
+                                            m_stringCellIndex, entries, count);
     wxTextEntry::Clear();
     ReplaceModel(model, 0);
 }

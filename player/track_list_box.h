@@ -32,8 +32,8 @@ class TrackListBox : public wxComboBox
 {
 public:
     TrackListBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
-                 const wxSize& size, const wxArrayString& choices, long style,
-                 const wxValidator& validator, const wxString& name);
+                 const wxSize& size, const wxArrayString& choices, long style, const wxValidator& validator,
+                 const wxString& name);
     ~TrackListBox() override;
 
     // Lists the titles of `count` entries in order, with nothing selected,

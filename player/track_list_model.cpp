@@ -35,7 +35,6 @@ namespace
 void trackListModelInitInterface(GtkTreeModelIface* iface);
 }
 
-
 G_DEFINE_TYPE_WITH_CODE(TrackListModel, track_list_model, G_TYPE_OBJECT,
                         G_IMPLEMENT_INTERFACE(GTK_TYPE_TREE_MODEL, trackListModelInitInterface))
 

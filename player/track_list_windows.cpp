@@ -18,14 +18,18 @@ wxComboBox* newTrackList(wxWindow* parent, wxWindowID id, const wxString& value,
     return new wxComboBox(parent, id, value, pos, size, choices, style, validator, name);
 }
 
-void setUpTrackList(wxComboBox& WXUNUSED(list)) {}
+void setUpTrackList(wxComboBox& WXUNUSED(list))
+{
+}
 
 void clearTrackList(wxComboBox& list)
 {
     list.Clear();
 }
 
-void forgetTrackListEntries(wxComboBox& WXUNUSED(list)) {}
+void forgetTrackListEntries(wxComboBox& WXUNUSED(list))
+{
+}
 
 void fillTrackList(wxComboBox& list, const PlaylistEntry* entries, std::size_t count)
 {

@@ -59,11 +59,13 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const bool prepared = argc == 3 && std::strcmp(argv[1], "prepared") == 0;
-    if (prepared || (argc == 3 && std::strcmp(argv[1], "create") == 0)) {
+    if (prepared || (argc == 3 && std::strcmp(argv[1], "create") == 0))
+    {
         Clock::time_point start = Clock::now();
         AudioEngine* engine = createAudioEngine();
         double first = millisecondsSince(start);
-        if (prepared) {
+        if (prepared)
+        {
             start = Clock::now();
             engine->prepare();
             first = millisecondsSince(start);
@@ -72,7 +74,8 @@ int main(int argc, char** argv)
         start = Clock::now();
         AudioSound* sound = engine->play(argv[2], true, false, true, 0);
         const double firstPlay = millisecondsSince(start);
-        if (sound == nullptr) {
+        if (sound == nullptr)
+        {
             std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[2]);
             return 1;
         }
@@ -80,23 +83,28 @@ int main(int argc, char** argv)
         std::printf("%.3f %.3f\n", first, firstPlay);
         return 0;
     }
-    if (argc >= 4 && std::strcmp(argv[1], "play") == 0) {
+    if (argc >= 4 && std::strcmp(argv[1], "play") == 0)
+    {
         const int runs = std::atoi(argv[2]);
         AudioEngine* engine = createAudioEngine();
         AudioSound* sound = engine->play(argv[3], true, false, true, 0);
-        if (sound == nullptr || runs < 1) {
+        if (sound == nullptr || runs < 1)
+        {
             std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[3]);
             return 1;
         }
-        for (int file = 3; file < argc; ++file) {
+        for (int file = 3; file < argc; ++file)
+        {
             std::vector<double> times;
-            for (int run = 0; run < runs; ++run) {
+            for (int run = 0; run < runs; ++run)
+            {
                 if (sound != nullptr)
                     sound->stop();
                 const Clock::time_point start = Clock::now();
                 sound = engine->play(argv[file], true, false, true, 0);
                 times.push_back(millisecondsSince(start));
-                if (sound == nullptr) {
+                if (sound == nullptr)
+                {
                     std::fprintf(stderr, "%s cannot be played\n", argv[file]);
                     return 1;
                 }
@@ -108,11 +116,13 @@ int main(int argc, char** argv)
             sound->stop();
         return 0;
     }
-    if (argc == 4 && std::strcmp(argv[1], "loop") == 0) {
+    if (argc == 4 && std::strcmp(argv[1], "loop") == 0)
+    {
         const double seconds = std::atof(argv[2]);
         AudioEngine* engine = createAudioEngine();
         AudioSound* sound = engine->play(argv[3], true, false, true, 0);
-        if (sound == nullptr || !(seconds > 0)) {
+        if (sound == nullptr || !(seconds > 0))
+        {
             std::fprintf(stderr, "no sound device, or %s cannot be played\n", argv[3]);
             return 1;
         }
@@ -122,7 +132,8 @@ int main(int argc, char** argv)
         const Clock::time_point start = Clock::now();
         int wraps = 0;
         std::uint32_t last = sound->playPosition();
-        while (millisecondsSince(start) < seconds * 1000) {
+        while (millisecondsSince(start) < seconds * 1000)
+        {
             // As often as the window's timer asks.
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const std::uint32_t position = sound->playPosition();

@@ -217,7 +217,7 @@ int measureLatency(const char* file, int times, const char* quiet)
             chooseTrack(trackList(*dialog), 1);
         else
             pressButton(*dialog, ID_BSTOP);
-        runEventsFor(400);  // silence at the sink before the next choice
+        runEventsFor(400); // silence at the sink before the next choice
         monitor.arm();
         const auto chosenAt = Clock::now();
         chooseTrack(trackList(*dialog), quiet != nullptr ? 0 : i % 2);

@@ -195,9 +195,7 @@ int measure(int runs)
     askForPlaylistPath = answerAtOnce;
     wxButton* button = control<wxButton>(*dialog, ID_BPLAYLISTA);
     wxComboBox* list = control<wxComboBox>(*dialog, ID_CBLISTA);
-    const auto press = [button] {
-        gtk_button_clicked(GTK_BUTTON(button->GetHandle()));
-    };
+    const auto press = [button] { gtk_button_clicked(GTK_BUTTON(button->GetHandle())); };
 
     // Memory, while the process is fresh: what `playlist` takes, what the
     // list adds to it, and the peak of a load that replaces both.
@@ -323,7 +321,8 @@ int measure(int runs)
     sim.Char(WXK_END);
     const bool scrolled =
         runEventsUntil([&] { return lastVisibleRow(view) == static_cast<int>(lines) - 1; }, 60000);
-    std::printf("popup_scroll_to_end_ms %.1f%s\n", millisecondsSince(start), scrolled ? "" : " (did not reach the end)");
+    std::printf("popup_scroll_to_end_ms %.1f%s\n", millisecondsSince(start),
+                scrolled ? "" : " (did not reach the end)");
 
     // Choosing the last title, as the user confirms it.
     start = Clock::now();

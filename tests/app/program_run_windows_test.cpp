@@ -19,10 +19,10 @@
 
 namespace
 {
-const wchar_t kErrorCaption[] = L"B\u0142\u0105d";
+const wchar_t errorCaption[] = L"B\u0142\u0105d";
 
 // Wine starts a program in seconds, not milliseconds.
-const int kPatienceMilliseconds = 30000;
+const int patienceMilliseconds = 30000;
 
 std::wstring classOf(HWND window)
 {
@@ -63,7 +63,7 @@ std::vector<HWND> errorBoxesOf(DWORD processId)
 {
     std::vector<HWND> boxes;
     for (HWND window : windowsOf(processId))
-        if (classOf(window) == L"#32770" && textOf(window) == kErrorCaption)
+        if (classOf(window) == L"#32770" && textOf(window) == errorCaption)
             boxes.push_back(window);
     return boxes;
 }
@@ -130,7 +130,9 @@ void writeTone(const std::filesystem::path& path)
     out << "data";
     put(dataBytes, 4);
     for (std::uint32_t i = 0; i < samples; ++i)
-        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265358979 * 440 / rate))), 2);
+        put(static_cast<std::uint16_t>(
+                static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265358979 * 440 / rate))),
+            2);
 }
 
 // A click as the user makes it, queued to the button's own thread.
@@ -155,7 +157,7 @@ protected:
         process = started.hProcess;
         id = started.dwProcessId;
         ASSERT_TRUE(waitUntil([&] { return (window = windowTitled(id, L"Molvik v1.0")) != nullptr; },
-                              kPatienceMilliseconds));
+                              patienceMilliseconds));
         send = buttonLabelled(window, L"Wy\u015Blij");
         ASSERT_NE(send, nullptr);
     }
@@ -175,7 +177,7 @@ protected:
         for (std::size_t open = 1; open <= count; ++open)
         {
             click(send);
-            ASSERT_TRUE(waitUntil([&] { return errorBoxesOf(id).size() == open; }, kPatienceMilliseconds));
+            ASSERT_TRUE(waitUntil([&] { return errorBoxesOf(id).size() == open; }, patienceMilliseconds));
         }
     }
 
@@ -183,7 +185,7 @@ protected:
     DWORD closeWindow()
     {
         ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        if (::WaitForSingleObject(process, kPatienceMilliseconds) != WAIT_OBJECT_0)
+        if (::WaitForSingleObject(process, patienceMilliseconds) != WAIT_OBJECT_0)
             return 98;
         DWORD exitCode = 97;
         ::GetExitCodeProcess(process, &exitCode);
@@ -213,7 +215,7 @@ TEST_F(WindowsProgram, EmptySendShowsTheSystemBoxOwnedByNoWindow)
         for (HWND open : boxes)
             if (HWND ok = buttonLabelled(open, L"OK"))
                 click(ok);
-        ASSERT_TRUE(waitUntil([&] { return errorBoxesOf(id).size() < boxes.size(); }, kPatienceMilliseconds));
+        ASSERT_TRUE(waitUntil([&] { return errorBoxesOf(id).size() < boxes.size(); }, patienceMilliseconds));
     }
     EXPECT_EQ(closeWindow(), 0u);
 }
@@ -231,7 +233,8 @@ TEST_F(WindowsProgram, ClosingWhileBoxesAreOpenEndsWithZero)
 TEST_F(WindowsProgram, Windows1250PlaylistChosenInTheDialogPlays)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("molvik-play-" + std::to_string(::GetCurrentProcessId()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("molvik-play-" + std::to_string(::GetCurrentProcessId()));
     fs::create_directories(folder);
     writeTone(folder / L"pie\u015B\u0144.wav");
     const fs::path list = folder / "lista.m3u";
@@ -240,20 +243,20 @@ TEST_F(WindowsProgram, Windows1250PlaylistChosenInTheDialogPlays)
     click(buttonLabelled(window, L"Plik playlisty"));
     HWND dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (dialog = windowTitled(id, L"Wybierz plik *.m3u")) != nullptr; },
-                          kPatienceMilliseconds));
+                          patienceMilliseconds));
     // The dialog's file name field (a combo box on Windows, an edit field on
     // Wine), then its Open button.
     HWND fileName = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] { return (fileName = ::GetDlgItem(dialog, 0x47C)) || (fileName = ::GetDlgItem(dialog, 0x480)); },
-        kPatienceMilliseconds));
+        patienceMilliseconds));
     ::SendMessageW(fileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(list.wstring().c_str()));
     ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
 
     const HWND trackList = controlOf(window, L"ComboBox");
     ASSERT_NE(trackList, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return ::SendMessageW(trackList, CB_GETCOUNT, 0, 0) == 1; },
-                          kPatienceMilliseconds));
+    ASSERT_TRUE(
+        waitUntil([&] { return ::SendMessageW(trackList, CB_GETCOUNT, 0, 0) == 1; }, patienceMilliseconds));
     wchar_t title[64] = {};
     ::SendMessageW(trackList, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(title));
     EXPECT_EQ(std::wstring(title), L"pie\u015B\u0144");
@@ -263,9 +266,9 @@ TEST_F(WindowsProgram, Windows1250PlaylistChosenInTheDialogPlays)
     const HWND time = controlOf(window, L"Static", L"00:00");
     ASSERT_NE(time, nullptr);
     ::SendMessageW(trackList, CB_SETCURSEL, 0, 0);
-    ::PostMessageW(::GetParent(trackList), WM_COMMAND,
-                   MAKEWPARAM(::GetDlgCtrlID(trackList), CBN_SELENDOK), reinterpret_cast<LPARAM>(trackList));
-    EXPECT_TRUE(waitUntil([&] { return textOf(time) == L"00:01"; }, kPatienceMilliseconds));
+    ::PostMessageW(::GetParent(trackList), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(trackList), CBN_SELENDOK),
+                   reinterpret_cast<LPARAM>(trackList));
+    EXPECT_TRUE(waitUntil([&] { return textOf(time) == L"00:01"; }, patienceMilliseconds));
 
     EXPECT_EQ(closeWindow(), 0u);
     std::error_code ignored;

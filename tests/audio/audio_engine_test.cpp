@@ -35,7 +35,7 @@ namespace
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr double heard = 0.2;     // a 0.5 tone measures about 0.35
+constexpr double heard = 0.2; // a 0.5 tone measures about 0.35
 constexpr double silent = 0.01;
 
 struct Tone
@@ -67,11 +67,13 @@ double toneShare(const SinkRecording& recording, double fromSeconds, double hz)
     const std::size_t frames = recording.samples.size() / 2;
     std::vector<double> shares;
     for (std::size_t first = static_cast<std::size_t>(fromSeconds * SinkRecording::rate);
-         first + block <= frames; first += block) {
+         first + block <= frames; first += block)
+    {
         double inPhase = 0.0;
         double quadrature = 0.0;
         double power = 0.0;
-        for (std::size_t i = 0; i < block; ++i) {
+        for (std::size_t i = 0; i < block; ++i)
+        {
             const double sample = recording.samples[(first + i) * 2] / 32768.0;
             const double angle = 2.0 * M_PI * hz * static_cast<double>(i) / SinkRecording::rate;
             inPhase += sample * std::cos(angle);
@@ -208,7 +210,8 @@ TEST_P(EachFormat, IsHeardLoopsWithoutGapAndItsPositionWraps)
 
     // Positions across more than two loops of the one-second file.
     std::vector<std::uint32_t> positions;
-    for (int i = 0; i < 45; ++i) {
+    for (int i = 0; i < 45; ++i)
+    {
         positions.push_back(sound->playPosition());
         std::this_thread::sleep_for(50ms);
     }
@@ -223,7 +226,8 @@ TEST_P(EachFormat, IsHeardLoopsWithoutGapAndItsPositionWraps)
     EXPECT_GT(mix.measure(0.05, -1, 0.01).quietestWindowRms, 0.25);
 
     int wraps = 0;
-    for (std::size_t i = 1; i < positions.size(); ++i) {
+    for (std::size_t i = 1; i < positions.size(); ++i)
+    {
         EXPECT_LE(positions[i], 1100u);
         if (positions[i] + 500 < positions[i - 1])
             ++wraps;
@@ -255,9 +259,10 @@ TEST_F(AudioEngineTest, RefusesWhatCannotBePlayedQuietlyAndLeavesTheSoundThatPla
     AudioSound* playing = play(tones[0].file);
     ASSERT_NE(playing, nullptr);
 
-    const char* refused[] = {"missing.mp3", "empty.mp3", "text.mp3", "TEXT.MP3", "text.ogg",
-                             "header-only.wav", "noise.mp3", "folder.mp3"};
-    for (const char* file : refused) {
+    const char* refused[] = {"missing.mp3", "empty.mp3",       "text.mp3",  "TEXT.MP3",
+                             "text.ogg",    "header-only.wav", "noise.mp3", "folder.mp3"};
+    for (const char* file : refused)
+    {
         ::testing::internal::CaptureStderr();
         AudioSound* sound = play(file);
         const std::string printed = ::testing::internal::GetCapturedStderr();
@@ -273,7 +278,8 @@ TEST_F(AudioEngineTest, PlaysAFileByItsContentWhateverItsName)
 {
     const std::pair<const Tone&, const char*> misnamed[] = {
         {tones[0], "wave.mp3"}, {tones[1], "mpeg.wav"}, {tones[2], "vorbis.flac"}, {tones[3], "flac"}};
-    for (const auto& [tone, name] : misnamed) {
+    for (const auto& [tone, name] : misnamed)
+    {
         fs::copy_file(path(tone.file), path(name), fs::copy_options::overwrite_existing);
         ::testing::internal::CaptureStderr();
         AudioSound* sound = play(name);
@@ -318,7 +324,8 @@ TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningQuietlyAndItsPositionWraps)
 {
     const DamagedTail& tail = GetParam();
     const std::string format = fs::path(tail.tone.file).extension().string();
-    const std::string file = "damaged-" + std::to_string(tail.keptBytes) + "-" + std::to_string(tail.junkBytes) + format;
+    const std::string file =
+        "damaged-" + std::to_string(tail.keptBytes) + "-" + std::to_string(tail.junkBytes) + format;
     fs::copy_file(path(tail.tone.file), path(file), fs::copy_options::overwrite_existing);
     if (tail.keptBytes > 0)
         fs::resize_file(path(file), tail.keptBytes);
@@ -329,7 +336,8 @@ TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningQuietlyAndItsPositionWraps)
     ASSERT_NE(sound, nullptr);
     ::testing::internal::CaptureStderr();
     std::vector<std::uint32_t> positions;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         positions.push_back(sound->playPosition());
         std::this_thread::sleep_for(50ms);
     }
@@ -337,7 +345,8 @@ TEST_P(DamagedTailLoop, StartsAgainFromItsBeginningQuietlyAndItsPositionWraps)
     // Heard after the decodable part has ended at least once.
     expectTone(recorder.collect(), 1.2, tail.tone.hz);
     int wraps = 0;
-    for (std::size_t i = 1; i < positions.size(); ++i) {
+    for (std::size_t i = 1; i < positions.size(); ++i)
+    {
         EXPECT_LE(positions[i], 1100u);
         if (positions[i] < positions[i - 1])
             ++wraps;
@@ -484,7 +493,8 @@ TEST_F(AudioEngineTest, KeepsOnlyTheLastThreeSoundsAndTheTwoBeforeTheNewestStayS
     ASSERT_NE(sdlEngine, nullptr);
 
     std::vector<AudioSound*> sounds;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 12; ++i)
+    {
         if (!sounds.empty())
             sounds.back()->stop();
         sounds.push_back(play(tones[i % 4].file));
@@ -498,7 +508,8 @@ TEST_F(AudioEngineTest, KeepsOnlyTheLastThreeSoundsAndTheTwoBeforeTheNewestStayS
     EXPECT_EQ(sdlEngine->heldSoundCount(), SdlAudioEngine::keptSounds);
 
     // The two sounds before the newest still answer as stopped sounds.
-    for (AudioSound* older : {sounds[sounds.size() - 3], sounds[sounds.size() - 2]}) {
+    for (AudioSound* older : {sounds[sounds.size() - 3], sounds[sounds.size() - 2]})
+    {
         older->stop();
         older->setPaused(true);
         EXPECT_FALSE(older->isPaused());
@@ -552,13 +563,19 @@ TEST_F(AudioEngineTest, TheDeviceMixesOnlyWhileASoundIsHeard)
         {"resumed", [&] { older->setPaused(false); }, true},
         {"paused", [&] { older->setPaused(true); }, false},
         {"a newer sound started over the paused one", [&] { newer = play(tones[0].file); }, true},
-        {"the older sound stopped and paused again", [&] { older->stop(); older->setPaused(true); }, true},
+        {"the older sound stopped and paused again",
+         [&] {
+             older->stop();
+             older->setPaused(true);
+         },
+         true},
         {"a file refused", [&] { EXPECT_EQ(play("missing.mp3"), nullptr); }, true},
         {"stopped", [&] { newer->stop(); }, false},
         {"a file refused at rest", [&] { EXPECT_EQ(play("missing.mp3"), nullptr); }, false},
         {"started anew", [&] { newer = play(tones[1].file); }, true},
     };
-    for (const Step& step : steps) {
+    for (const Step& step : steps)
+    {
         step.act();
         if (step.heard)
             EXPECT_TRUE(mixer.mixes()) << step.what;
@@ -581,7 +598,8 @@ int runEngineChild(const char* mode, const std::string& pulseServer, std::string
     if (!writeToneFile(tone, 440, 1.0))
         return -1;
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
         if (std::strncmp(*entry, "PULSE_SERVER=", 13) != 0)
             environment.emplace_back(*entry);
     }

@@ -26,7 +26,8 @@ bool mixerLoaded()
 {
     std::ifstream maps("/proc/self/maps");
     std::string line;
-    while (std::getline(maps, line)) {
+    while (std::getline(maps, line))
+    {
         if (line.find("libSDL2_mixer") != std::string::npos)
             return true;
     }
@@ -41,8 +42,10 @@ void printLoaded()
 // "playing" once the sound's position moves within three seconds.
 void printPlaying(AudioSound* sound)
 {
-    for (int wait = 0; wait < 300; ++wait) {
-        if (sound->playPosition() > 0) {
+    for (int wait = 0; wait < 300; ++wait)
+    {
+        if (sound->playPosition() > 0)
+        {
             std::puts("playing");
             return;
         }
@@ -62,26 +65,31 @@ int main(int argc, char** argv)
     if (engine == nullptr)
         return 5;
     const bool prepare = std::strcmp(argv[1], "prepare") == 0;
-    if (prepare || std::strcmp(argv[1], "play") == 0) {
+    if (prepare || std::strcmp(argv[1], "play") == 0)
+    {
         printLoaded();
-        if (prepare) {
+        if (prepare)
+        {
             engine->prepare();
             for (int wait = 0; wait < 1000 && !mixerLoaded(); ++wait)
                 ::usleep(10000);
             printLoaded();
         }
-        for (int time = 0; time < 2; ++time) {
+        for (int time = 0; time < 2; ++time)
+        {
             AudioSound* sound = engine->play(file, true, false, true, 0);
             std::puts(sound != nullptr ? "sound" : "none");
             printLoaded();
-            if (sound != nullptr) {
+            if (sound != nullptr)
+            {
                 printPlaying(sound);
                 sound->stop();
             }
         }
         return 0;
     }
-    if (std::strcmp(argv[1], "sigterm") == 0) {
+    if (std::strcmp(argv[1], "sigterm") == 0)
+    {
         if (engine->play(file, true, false, true, 0) == nullptr)
             return 3;
         std::raise(SIGTERM);

@@ -24,8 +24,10 @@ namespace
 std::vector<std::string> serverEnvironment(const std::string& directory, const std::string& address)
 {
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "PULSE_SERVER=", 13) != 0 && std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0)
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
+        if (std::strncmp(*entry, "PULSE_SERVER=", 13) != 0 &&
+            std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0)
             environment.emplace_back(*entry);
     }
     environment.push_back("PULSE_SERVER=" + address);
@@ -35,18 +37,21 @@ std::vector<std::string> serverEnvironment(const std::string& directory, const s
 
 // Starts a program in the background. It writes nothing on its standard
 // output, whose pipe stays open until it has ended.
-ChildProcess startQuiet(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+ChildProcess startQuiet(const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment)
 {
     return startProgram(arguments, ChildErrors::Discarded, &environment);
 }
 
 void end(ChildProcess& child, int signal)
 {
-    if (child.pid > 0) {
+    if (child.pid > 0)
+    {
         ::kill(child.pid, SIGCONT);
         ::kill(child.pid, signal);
         int status = 0;
-        while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR)
+        {
         }
     }
     if (child.output >= 0)
@@ -62,7 +67,8 @@ long sinkLatency(const std::vector<std::string>& environment)
     std::string listing;
     runProgram({"pactl", "list", "sinks"}, listing, &english);
     std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line);)
+    {
         const std::size_t at = line.find("Latency: ");
         if (at != std::string::npos)
             return std::strtol(line.c_str() + at + 9, nullptr, 10);
@@ -94,12 +100,13 @@ bool OwnSoundServer::start()
         return false;
     kill();
     const std::vector<std::string> environment = serverEnvironment(directory_, address_);
-    server_ = startQuiet({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                          "--disable-shm=yes", "--use-pid-file=no", "--system=no",
-                          "--load=module-native-protocol-unix socket=" + directory_ + "/pa.sock auth-anonymous=1",
-                          "--load=module-null-sink sink_name=spk rate=44100 channels=2",
-                          "--log-target=file:" + directory_ + "/pulse.log"},
-                         environment);
+    server_ =
+        startQuiet({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                    "--disable-shm=yes", "--use-pid-file=no", "--system=no",
+                    "--load=module-native-protocol-unix socket=" + directory_ + "/pa.sock auth-anonymous=1",
+                    "--load=module-null-sink sink_name=spk rate=44100 channels=2",
+                    "--log-target=file:" + directory_ + "/pulse.log"},
+                   environment);
     if (server_.pid < 0)
         return false;
     const auto answering = [&] {

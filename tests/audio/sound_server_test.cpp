@@ -130,7 +130,8 @@ TEST_F(ServerStopped, NeverHoldsTheCallerAndALaterPlayIsHeard)
 {
     server->pause();
     Clock::duration took;
-    for (int time = 0; time < 2; ++time) {
+    for (int time = 0; time < 2; ++time)
+    {
         EXPECT_EQ(play("low.ogg", took), nullptr);
         EXPECT_LT(milliseconds(took), noHangMilliseconds);
     }

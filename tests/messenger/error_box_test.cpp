@@ -16,7 +16,7 @@
 namespace
 {
 // Long enough that only a box nobody else closed is answered by the watch.
-const int kFallbackMilliseconds = 15000;
+const int fallbackMilliseconds = 15000;
 
 bool isFocused(ErrorBox& box)
 {
@@ -89,7 +89,7 @@ class ErrorBoxAnswers : public ::testing::TestWithParam<Answer>
 
 TEST_P(ErrorBoxAnswers, CloseTheBoxAndReturn)
 {
-    ErrorBoxWatch watch(kFallbackMilliseconds, GetParam().step);
+    ErrorBoxWatch watch(fallbackMilliseconds, GetParam().step);
     showErrorBox(wxT("Uzupełnij wszystkie pola!!"));
     EXPECT_EQ(watch.answeredByWatch(), 0) << "the box stayed open";
     EXPECT_TRUE(waitingErrorBoxes().empty());
@@ -97,24 +97,22 @@ TEST_P(ErrorBoxAnswers, CloseTheBoxAndReturn)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ErrorBoxAnswers,
-    ::testing::Values(
-        Answer{"OkClicked",
-               [](ErrorBox& box) {
-                   if (!isFocused(box))
-                       return false;
-                   wxWindow* ok = box.FindWindow(wxID_OK);
-                   wxUIActionSimulator sim;
-                   sim.MouseMove(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
-                   sim.MouseClick();
-                   return true;
-               }},
-        Answer{"Enter", typing(WXK_RETURN)},
-        Answer{"Escape", typing(WXK_ESCAPE)},
-        Answer{"CloseBox",
-               [](ErrorBox& box) {
-                   if (!box.IsShown() || !gtk_widget_get_mapped(box.GetHandle()))
-                       return false;
-                   EXPECT_TRUE(requestClose(box));
-                   return true;
-               }}),
+    ::testing::Values(Answer{"OkClicked",
+                             [](ErrorBox& box) {
+                                 if (!isFocused(box))
+                                     return false;
+                                 wxWindow* ok = box.FindWindow(wxID_OK);
+                                 wxUIActionSimulator sim;
+                                 sim.MouseMove(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
+                                 sim.MouseClick();
+                                 return true;
+                             }},
+                      Answer{"Enter", typing(WXK_RETURN)}, Answer{"Escape", typing(WXK_ESCAPE)},
+                      Answer{"CloseBox",
+                             [](ErrorBox& box) {
+                                 if (!box.IsShown() || !gtk_widget_get_mapped(box.GetHandle()))
+                                     return false;
+                                 EXPECT_TRUE(requestClose(box));
+                                 return true;
+                             }}),
     [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });

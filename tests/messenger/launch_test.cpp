@@ -44,7 +44,8 @@ TEST_F(LaunchTest, NetReceivesTheArgumentsAndNoShellReadsThem)
         {"PC1", "a\nb", {"send", "PC1", "a\nb"}},
         {"Zażółć", "gęślą jaźń", {"send", "Zażółć", "gęślą jaźń"}},
         {"P\"C", "msg", {"send", "PC msg"}},
-        {"$(touch " + dir + "/made1)", "`touch " + dir + "/made2`; touch " + dir + "/made3 | touch " + dir + "/made4",
+        {"$(touch " + dir + "/made1)",
+         "`touch " + dir + "/made2`; touch " + dir + "/made3 | touch " + dir + "/made4",
          {"send", "$(touch " + dir + "/made1)",
           "`touch " + dir + "/made2`; touch " + dir + "/made3 | touch " + dir + "/made4"}},
     };

@@ -47,19 +47,19 @@ protected:
     {
         wchar_t temp[MAX_PATH] = {};
         ::GetTempPathW(MAX_PATH, temp);
-        m_directory = fs::path(temp) / ("molvik-net-" + std::to_string(::GetCurrentProcessId()));
-        fs::create_directories(m_directory);
-        fs::copy_file(MOLVIK_RECORDING_NET, m_directory / "net.exe", fs::copy_options::overwrite_existing);
-        m_oldDirectory = fs::current_path();
-        fs::current_path(m_directory);
+        directory_ = fs::path(temp) / ("molvik-net-" + std::to_string(::GetCurrentProcessId()));
+        fs::create_directories(directory_);
+        fs::copy_file(MOLVIK_RECORDING_NET, directory_ / "net.exe", fs::copy_options::overwrite_existing);
+        oldDirectory_ = fs::current_path();
+        fs::current_path(directory_);
     }
 
     void TearDown() override
     {
         // Every recording program ends once its folder holds "release".
-        for (int i = 0; i < m_rounds; ++i)
+        for (int i = 0; i < rounds_; ++i)
             std::ofstream(callsFolder(i) / "release");
-        for (DWORD id : m_started)
+        for (DWORD id : started_)
         {
             if (const HANDLE process = openProcess(id))
             {
@@ -67,25 +67,25 @@ protected:
                 ::CloseHandle(process);
             }
         }
-        fs::current_path(m_oldDirectory);
+        fs::current_path(oldDirectory_);
         std::error_code ignored;
-        fs::remove_all(m_directory, ignored);
+        fs::remove_all(directory_, ignored);
     }
 
-    fs::path callsFolder(int round) const { return m_directory / ("calls" + std::to_string(round)); }
+    fs::path callsFolder(int round) const { return directory_ / ("calls" + std::to_string(round)); }
 
     // The calls recorded from here on go to a folder of their own.
     void newRound()
     {
-        fs::create_directories(callsFolder(m_rounds));
-        ::SetEnvironmentVariableW(L"MOLVIK_NET_CALLS", callsFolder(m_rounds).wstring().c_str());
-        ++m_rounds;
+        fs::create_directories(callsFolder(rounds_));
+        ::SetEnvironmentVariableW(L"MOLVIK_NET_CALLS", callsFolder(rounds_).wstring().c_str());
+        ++rounds_;
     }
 
     std::vector<Call> calls()
     {
         std::vector<Call> calls;
-        for (const fs::directory_entry& entry : fs::directory_iterator(callsFolder(m_rounds - 1)))
+        for (const fs::directory_entry& entry : fs::directory_iterator(callsFolder(rounds_ - 1)))
         {
             if (entry.path().extension() != ".txt")
                 continue;
@@ -94,15 +94,15 @@ protected:
             const std::string::size_type lineEnd = record.find('\n');
             calls.push_back({record.compare(0, lineEnd, "hidden") == 0, record.substr(lineEnd + 1),
                              static_cast<DWORD>(std::stoul(entry.path().stem().string()))});
-            m_started.push_back(calls.back().processId);
+            started_.push_back(calls.back().processId);
         }
         return calls;
     }
 
-    fs::path m_directory;
-    fs::path m_oldDirectory;
-    int m_rounds = 0;
-    std::vector<DWORD> m_started;
+    fs::path directory_;
+    fs::path oldDirectory_;
+    int rounds_ = 0;
+    std::vector<DWORD> started_;
 };
 }
 

@@ -18,11 +18,11 @@
 
 namespace
 {
-const wxString kWarning = wxT("Uzupełnij wszystkie pola!!");
+const wxString warning = wxT("Uzupełnij wszystkie pola!!");
 
 std::vector<wxString> warnings(int count)
 {
-    return std::vector<wxString>(count, kWarning);
+    return std::vector<wxString>(count, warning);
 }
 }
 
@@ -75,12 +75,14 @@ TEST_F(MessengerPage, EmptyFieldWarnsOnceKeepsBothTextsAndRunsNothing)
     {
         wxString recipient, message;
     };
-    const Fields cases[] = {{wxEmptyString, wxT("x")}, {wxT("PC1"), wxEmptyString}, {wxEmptyString, wxEmptyString}};
+    const Fields cases[] = {
+        {wxEmptyString, wxT("x")}, {wxT("PC1"), wxEmptyString}, {wxEmptyString, wxEmptyString}};
     for (const Fields& c : cases)
     {
         recipient->SetValue(c.recipient);
         message->SetValue(c.message);
-        EXPECT_EQ(runAnsweringErrorBoxes([&] { pressButton(*send); }), warnings(1)) << c.recipient << "/" << c.message;
+        EXPECT_EQ(runAnsweringErrorBoxes([&] { pressButton(*send); }), warnings(1))
+            << c.recipient << "/" << c.message;
         EXPECT_EQ(recipient->GetValue(), c.recipient);
         EXPECT_EQ(message->GetValue(), c.message);
     }
@@ -163,10 +165,13 @@ TEST_F(MessengerPage, EnterInEitherFieldSendsNothing)
 TEST_F(MessengerPage, WindowStaysUsableWhileBoxesAreOpen)
 {
     // A member, not a local: ticks may still arrive while the window closes.
-    dialog->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
-        ++ticks;
-        event.Skip();
-    }, ID_WXTIMER1);
+    dialog->Bind(
+        wxEVT_TIMER,
+        [&](wxTimerEvent& event) {
+            ++ticks;
+            event.Skip();
+        },
+        ID_WXTIMER1);
     message->SetValue(wxT("x"));
 
     // Over the first box: "Wyczyść", then "Wyślij" again, which opens a

@@ -25,18 +25,20 @@ std::string readFile(const fs::path& path)
 RecordingNet::RecordingNet()
 {
     char pattern[] = "/tmp/molvik-net.XXXXXX";
-    m_directory = mkdtemp(pattern);
-    fs::create_directories(m_directory + "/bin");
-    fs::create_directories(m_directory + "/calls");
-    fs::create_directories(m_directory + "/empty");
+    directory_ = mkdtemp(pattern);
+    fs::create_directories(directory_ + "/bin");
+    fs::create_directories(directory_ + "/calls");
+    fs::create_directories(directory_ + "/empty");
 
-    const std::string script = m_directory + "/bin/net";
+    const std::string script = directory_ + "/bin/net";
     {
         std::ofstream out(script);
         // The arguments go NUL-separated into a temporary file that is
         // renamed last, so a call is seen only once fully recorded.
         out << "#!/bin/sh\n"
-               "f='" << m_directory << "/calls/'$$\n"
+               "f='"
+            << directory_
+            << "/calls/'$$\n"
                "echo \"$(readlink /proc/$$/fd/0) $(readlink /proc/$$/fd/1) $(readlink /proc/$$/fd/2)\""
                " > \"$f.streams\"\n"
                "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$f.tmp\"\n"
@@ -45,21 +47,21 @@ RecordingNet::RecordingNet()
     fs::permissions(script, fs::perms::owner_all);
 
     const char* path = getenv("PATH");
-    m_oldPath = path ? path : "/usr/bin:/bin";
-    setenv("PATH", (m_directory + "/bin:" + m_oldPath).c_str(), 1);
+    oldPath_ = path ? path : "/usr/bin:/bin";
+    setenv("PATH", (directory_ + "/bin:" + oldPath_).c_str(), 1);
 }
 
 RecordingNet::~RecordingNet()
 {
-    setenv("PATH", m_oldPath.c_str(), 1);
+    setenv("PATH", oldPath_.c_str(), 1);
     std::error_code ignored;
-    fs::remove_all(m_directory, ignored);
+    fs::remove_all(directory_, ignored);
 }
 
 std::vector<RecordingNet::Call> RecordingNet::calls() const
 {
     std::vector<Call> calls;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_directory + "/calls"))
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory_ + "/calls"))
     {
         if (entry.path().extension() != ".args")
             continue;
@@ -85,13 +87,13 @@ std::vector<RecordingNet::Call> RecordingNet::waitForCalls(std::size_t count) co
 
 void RecordingNet::forget()
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_directory + "/calls"))
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory_ + "/calls"))
         fs::remove(entry.path());
 }
 
 void RecordingNet::removeFromPath()
 {
-    setenv("PATH", (m_directory + "/empty").c_str(), 1);
+    setenv("PATH", (directory_ + "/empty").c_str(), 1);
 }
 
 int zombieChildren()

@@ -24,7 +24,7 @@ public:
     RecordingNet& operator=(const RecordingNet&) = delete;
 
     // The scratch directory (the test may create files there).
-    const std::string& directory() const { return m_directory; }
+    const std::string& directory() const { return directory_; }
     // The calls that have finished recording, in no particular order.
     std::vector<Call> calls() const;
     // Waits (up to ten seconds) until at least `count` calls are recorded.
@@ -34,8 +34,8 @@ public:
     void removeFromPath();
 
 private:
-    std::string m_directory;
-    std::string m_oldPath;
+    std::string directory_;
+    std::string oldPath_;
 };
 
 // Children of this process that have ended but were never reaped.

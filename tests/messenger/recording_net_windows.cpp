@@ -26,7 +26,8 @@ int wmain()
     ::GetStartupInfoW(&startup);
     const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
 
-    const std::string record = std::string(hidden ? "hidden\n" : "shown\n") + utf8FromUtf16(::GetCommandLineW());
+    const std::string record =
+        std::string(hidden ? "hidden\n" : "shown\n") + utf8FromUtf16(::GetCommandLineW());
     const std::wstring name = std::wstring(directory) + L"\\" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE file = ::CreateFileW((name + L".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);

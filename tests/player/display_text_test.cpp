@@ -22,8 +22,9 @@ TEST(DisplayText, ShowsValidUtf8AsItIsAndAnythingElseAsWindows1250)
         {"utwor", "utwor"},
         {"", ""},
         {"Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA", "Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA"}, // UTF-8
-        {"Utw\xF3r \xA3\xF3\x64\x9F", "Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA"}, // the same in Windows-1250
-        {"\xEF\xBB\xBFutwor", "\xEF\xBB\xBFutwor"},                                  // a BOM is valid UTF-8
+        {"Utw\xF3r \xA3\xF3\x64\x9F",
+         "Utw\xC3\xB3r \xC5\x81\xC3\xB3\x64\xC5\xBA"}, // the same in Windows-1250
+        {"\xEF\xBB\xBFutwor", "\xEF\xBB\xBFutwor"},    // a BOM is valid UTF-8
         {"ab\0cd"s, "ab"},
         {"\0cd"s, ""},
         {"\xF3\0\xC3\xB3"s, "\xC3\xB3"}, // decided on what is shown only
@@ -89,7 +90,7 @@ TEST(DisplayText, Windows1250TableMatchesTheSystemConverter)
 TEST(DisplayText, ALongTextShowsItsHeadAndAnEllipsis)
 {
     const std::string ellipsis = "\xE2\x80\xA6";
-    const std::size_t bound = kMaxShownCharacters;
+    const std::size_t bound = maxShownCharacters;
     const auto repeat = [](const std::string& unit, std::size_t times) {
         std::string out;
         for (std::size_t i = 0; i < times; ++i)
@@ -114,6 +115,7 @@ TEST(DisplayText, ALongTextShowsItsHeadAndAnEllipsis)
         {std::string(10, 'a') + '\0' + std::string(bound * 2, 'b'), std::string(10, 'a')},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(displayText(c.bytes), c.shown) << "bytes: " << c.bytes.substr(0, 20) << "... (" << c.bytes.size() << ")";
+        EXPECT_EQ(displayText(c.bytes), c.shown)
+            << "bytes: " << c.bytes.substr(0, 20) << "... (" << c.bytes.size() << ")";
 }
 }

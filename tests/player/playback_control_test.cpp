@@ -113,24 +113,21 @@ TEST_F(PlaybackControl, EveryChoiceStopsTheCurrentSoundThenPlaysItsTitleAnew)
 {
     ASSERT_NO_FATAL_FAILURE(playFromFreshList(0));
 
-    choose(1);  // another title while one plays
-    choose(1);  // the title that plays
-    press(ID_BSTARTPAUZA);  // pause
-    choose(2);  // while paused: the timer is still off when the sound stops
+    choose(1);             // another title while one plays
+    choose(1);             // the title that plays
+    press(ID_BSTARTPAUZA); // pause
+    choose(2);             // while paused: the timer is still off when the sound stops
     press(ID_BSTOP);
-    choose(0);  // after Stop: the stopped sound is stopped again
-    EXPECT_THAT(engine.calls,
-                ElementsAre("s1.stop() [timer 100, not stopped, Pauza]",
-                            played(pathB, "s2 [timer 100, not stopped, Pauza]"),
-                            "s2.stop() [timer 100, not stopped, Pauza]",
-                            played(pathB, "s3 [timer 100, not stopped, Pauza]"),
-                            "s3.isPaused() -> 0 [timer 100, not stopped, Pauza]",
-                            "s3.setPaused(1) [timer 100, not stopped, Pauza]",
-                            "s3.stop() [timer off, not stopped, Start]",
-                            played(pathC, "s4 [timer 100, not stopped, Pauza]"),
-                            "s4.stop() [timer off, not stopped, Pauza]",
-                            "s4.stop() [timer off, stopped, Start]",
-                            played(pathA, "s5 [timer 100, not stopped, Pauza]")));
+    choose(0); // after Stop: the stopped sound is stopped again
+    EXPECT_THAT(
+        engine.calls,
+        ElementsAre(
+            "s1.stop() [timer 100, not stopped, Pauza]", played(pathB, "s2 [timer 100, not stopped, Pauza]"),
+            "s2.stop() [timer 100, not stopped, Pauza]", played(pathB, "s3 [timer 100, not stopped, Pauza]"),
+            "s3.isPaused() -> 0 [timer 100, not stopped, Pauza]",
+            "s3.setPaused(1) [timer 100, not stopped, Pauza]", "s3.stop() [timer off, not stopped, Start]",
+            played(pathC, "s4 [timer 100, not stopped, Pauza]"), "s4.stop() [timer off, not stopped, Pauza]",
+            "s4.stop() [timer off, stopped, Start]", played(pathA, "s5 [timer 100, not stopped, Pauza]")));
     EXPECT_EQ(currentSound, &engine.sound(5));
 }
 
@@ -238,7 +235,7 @@ TEST_F(PlaybackControl, RefusedFileLeavesNoSoundWithTheTimerRunning)
     EXPECT_THAT(engine.calls, IsEmpty());
     EXPECT_EQ(windowState(), "timer off, stopped, Start");
 
-    choose(2);  // a choice tries again
+    choose(2); // a choice tries again
     EXPECT_THAT(engine.calls, ElementsAre(played(pathC, "s2 [timer 100, not stopped, Pauza]")));
 }
 

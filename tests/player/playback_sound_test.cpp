@@ -13,8 +13,8 @@
 namespace
 {
 std::string folder;
-std::string tone;    // 30 s of 440 Hz: no loop within a test
-std::string broken;  // named like music, holds none
+std::string tone;   // 30 s of 440 Hz: no loop within a test
+std::string broken; // named like music, holds none
 
 class PlaybackSound : public PlayerWindowTest
 {

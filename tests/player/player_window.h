@@ -68,12 +68,17 @@ protected:
     wxStaticText& timeLabel() { return *control<wxStaticText>(*dialog, ID_LCZAS); }
     wxComboBox& trackList() { return *control<wxComboBox>(*dialog, ID_CBLISTA); }
 
-    bool timerRunsEvery100ms() { return timer().IsRunning() && timer().GetInterval() == 100 && !timer().IsOneShot(); }
+    bool timerRunsEvery100ms()
+    {
+        return timer().IsRunning() && timer().GetInterval() == 100 && !timer().IsOneShot();
+    }
 
     // The window's side of the playback state, as one line.
     std::string windowState()
     {
-        return std::string(timerRunsEvery100ms() ? "timer 100" : timer().IsRunning() ? "timer ?" : "timer off") +
+        return std::string(timerRunsEvery100ms() ? "timer 100"
+                           : timer().IsRunning() ? "timer ?"
+                                                 : "timer off") +
                (playbackStopped ? ", stopped" : ", not stopped") + ", " +
                std::string(startPause().GetLabel().utf8_str());
     }

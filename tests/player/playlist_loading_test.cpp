@@ -89,7 +89,10 @@ protected:
     }
 
     static std::string scratchPath() { return testing::TempDir() + "molvik_lista.m3u"; }
-    static void writeScratch(const std::string& bytes) { std::ofstream(scratchPath(), std::ios::binary) << bytes; }
+    static void writeScratch(const std::string& bytes)
+    {
+        std::ofstream(scratchPath(), std::ios::binary) << bytes;
+    }
 
 private:
     bool (*realDialog_)(wxFileDialog&, wxString&) = askForPlaylistPath;
@@ -111,8 +114,9 @@ TEST_F(PlaylistLoading, ListsEveryLinesTitleInFileOrderWithNoneSelected)
     EXPECT_TRUE(choices.events.empty()) << "a load raised a selection event";
 
     // The entries keep the file's bytes.
-    EXPECT_THAT(playlistPaths(), ElementsAreArray({"C:\\Muzyka\\Utw\xF3r 1.mp3"s, "/home/u/Muzyka/Utw\xC3\xB3r 2.mp3"s,
-                                           "ab\0cd.mp3"s, ""s, "#EXTM3U"s, "x.mp3"s}));
+    EXPECT_THAT(playlistPaths(),
+                ElementsAreArray({"C:\\Muzyka\\Utw\xF3r 1.mp3"s, "/home/u/Muzyka/Utw\xC3\xB3r 2.mp3"s,
+                                  "ab\0cd.mp3"s, ""s, "#EXTM3U"s, "x.mp3"s}));
     EXPECT_EQ(playlist[0].title, "Utw\xF3r 1");
     EXPECT_EQ(playlist[2].title, "ab\0cd"s);
 }
@@ -180,7 +184,8 @@ TEST_F(PlaylistLoading, ALongFileNameShowsBounded)
 {
     const std::string name = std::string(400, 'x') + ".m3u";
     chooseAndLoad(testing::TempDir() + "nie_ma/" + name);
-    EXPECT_EQ(label(), wxString(std::string(kMaxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6"));
+    EXPECT_EQ(label(),
+              wxString(std::string(maxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6"));
     EXPECT_EQ(trackList().GetCount(), 0u);
 }
 
@@ -381,8 +386,8 @@ TEST_F(RealFileChooser, TheFilterMatchesM3uInAnyCase)
         const char* name;
         bool offered;
     } cases[] = {
-        {"lista.m3u", true}, {"LISTA.M3U", true},   {"Lista.M3u", true},   {"a.m3U", true},
-        {"lista.m3u8", false}, {"lista.txt", false}, {"m3u", false}, {"lista.mp3", false},
+        {"lista.m3u", true},   {"LISTA.M3U", true},  {"Lista.M3u", true}, {"a.m3U", true},
+        {"lista.m3u8", false}, {"lista.txt", false}, {"m3u", false},      {"lista.mp3", false},
     };
     for (const auto& c : cases)
     {

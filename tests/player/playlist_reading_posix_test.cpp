@@ -131,7 +131,8 @@ TEST(PlaylistLoadOutOfMemory, EndsTheLoadCleanly)
             {
                 _exit(6); // the failure escaped the load
             }
-            if (playlist == nullptr || playlistSize != static_cast<std::size_t>(lineCount) || filled >= playlistSize)
+            if (playlist == nullptr || playlistSize != static_cast<std::size_t>(lineCount) ||
+                filled >= playlistSize)
                 _exit(4); // the limit did not stop the load
             for (std::size_t i = 0; i < playlistSize; ++i)
             {

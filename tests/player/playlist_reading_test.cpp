@@ -52,22 +52,19 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, PlaylistFileReading,
-    ::testing::Values(
-        ReadCase{"three_lines.m3u", {"a.mp3", "b.mp3", "c.mp3"}},
-        ReadCase{"three_lines_no_final_lf.m3u", {"a.mp3", "b.mp3", "c.mp3"}},
-        ReadCase{"crlf.m3u", {"C:\\Muzyka\\a.mp3", "C:\\Muzyka\\b.mp3"}},
-        // A carriage return not followed by a line feed stays, at the end too.
-        ReadCase{"lone_cr.m3u", {"ab\rcd.mp3", "last.mp3\r"}},
-        ReadCase{"cr_cr_lf.m3u", {"a.mp3\r", "b.mp3"}},
-        ReadCase{"ctrl_z.m3u", {"a.mp3", "b.mp3"}},
-        ReadCase{"utf8_bom.m3u", {"\xEF\xBB\xBFutwor.mp3", "C:\\x\\b.mp3"}},
-        ReadCase{"nul_byte.m3u", {"ab\0cd.mp3"s}},
-        ReadCase{"empty.m3u", {}},
-        ReadCase{"empty_line.m3u", {"a.mp3", "", "b.mp3"}},
-        ReadCase{"only_lf.m3u", {""}},
-        ReadCase{"no_such_file.m3u", {}},
-        // A folder opens but cannot be read.
-        ReadCase{".", {}}));
+    ::testing::Values(ReadCase{"three_lines.m3u", {"a.mp3", "b.mp3", "c.mp3"}},
+                      ReadCase{"three_lines_no_final_lf.m3u", {"a.mp3", "b.mp3", "c.mp3"}},
+                      ReadCase{"crlf.m3u", {"C:\\Muzyka\\a.mp3", "C:\\Muzyka\\b.mp3"}},
+                      // A carriage return not followed by a line feed stays, at the end too.
+                      ReadCase{"lone_cr.m3u", {"ab\rcd.mp3", "last.mp3\r"}},
+                      ReadCase{"cr_cr_lf.m3u", {"a.mp3\r", "b.mp3"}},
+                      ReadCase{"ctrl_z.m3u", {"a.mp3", "b.mp3"}},
+                      ReadCase{"utf8_bom.m3u", {"\xEF\xBB\xBFutwor.mp3", "C:\\x\\b.mp3"}},
+                      ReadCase{"nul_byte.m3u", {"ab\0cd.mp3"s}}, ReadCase{"empty.m3u", {}},
+                      ReadCase{"empty_line.m3u", {"a.mp3", "", "b.mp3"}}, ReadCase{"only_lf.m3u", {""}},
+                      ReadCase{"no_such_file.m3u", {}},
+                      // A folder opens but cannot be read.
+                      ReadCase{".", {}}));
 
 // A scratch file that is removed afterwards.
 class ScratchFile

@@ -76,7 +76,8 @@ protected:
         const wxRect box = list->GetScreenRect();
         clickAt(wxPoint(box.GetRight() - 8, box.y + box.height / 2));
         ASSERT_TRUE(runEventsUntil([this] { return popupShown(); }, 10000)) << "the drop-down did not open";
-        ASSERT_TRUE(runEventsUntil([this] { return popupList() && gtk_widget_get_mapped(GTK_WIDGET(popupList())); }));
+        ASSERT_TRUE(
+            runEventsUntil([this] { return popupList() && gtk_widget_get_mapped(GTK_WIDGET(popupList())); }));
         runEventsFor(100);
     }
 
@@ -92,7 +93,8 @@ protected:
         gtk_tree_path_free(path);
         gint x = 0, y = 0;
         gdk_window_get_origin(gtk_tree_view_get_bin_window(view), &x, &y);
-        return wxPoint(x + gtk_widget_get_allocated_width(GTK_WIDGET(view)) / 2, y + cell.y + cell.height / 2);
+        return wxPoint(x + gtk_widget_get_allocated_width(GTK_WIDGET(view)) / 2,
+                       y + cell.y + cell.height / 2);
     }
 
     void pickRowWithMouse(int row)
@@ -142,7 +144,8 @@ TEST_F(TrackList, TheReplacedListIsFreedOnceTheWindowIsIdle)
     g_object_add_weak_pointer(G_OBJECT(replaced), &replaced);
     load({"c"});
     EXPECT_EQ(list->GetString(0), wxT("c"));
-    EXPECT_TRUE(runEventsUntil([&replaced] { return replaced == nullptr; })) << "the replaced list was never freed";
+    EXPECT_TRUE(runEventsUntil([&replaced] { return replaced == nullptr; }))
+        << "the replaced list was never freed";
     if (replaced)
         g_object_remove_weak_pointer(G_OBJECT(replaced), &replaced);
 }
@@ -152,7 +155,8 @@ TEST_F(TrackList, TheReplacedListIsFreedOnceTheWindowIsIdle)
 TEST_F(TrackList, ALongTitleIsShownBoundedAndKeptWhole)
 {
     const std::string title(20 * 1024 * 1024, 'x');
-    const wxString shown = wxString(std::string(kMaxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString shown =
+        wxString(std::string(maxShownCharacters - 1, 'x')) + wxString::FromUTF8("\xE2\x80\xA6");
     load({"a", title});
     EXPECT_EQ(list->GetString(1), shown);
     gtk_combo_box_set_active(combo, 1);
@@ -199,7 +203,8 @@ TEST_F(TrackList, TheDropDownIsAListOnlyForTheTrackList)
 
     // Another combo box keeps GTK's usual menu.
     const wxString item = wxT("x");
-    wxComboBox other(list->GetParent(), wxID_ANY, item, wxPoint(0, 0), wxDefaultSize, 1, &item, wxCB_READONLY);
+    wxComboBox other(list->GetParent(), wxID_ANY, item, wxPoint(0, 0), wxDefaultSize, 1, &item,
+                     wxCB_READONLY);
     runEventsFor(50);
     EXPECT_EQ(dropDownListOf(other), nullptr);
 }

@@ -8,15 +8,15 @@
 #include "tests/support/gui_test.h"
 
 ErrorBoxWatch::ErrorBoxWatch(int answerAfterMilliseconds, std::function<bool(ErrorBox&)> step)
-    : m_answerAfter(answerAfterMilliseconds), m_step(std::move(step)), m_timer(this)
+    : answerAfter_(answerAfterMilliseconds), step_(std::move(step)), timer_(this)
 {
     Bind(wxEVT_TIMER, &ErrorBoxWatch::onTick, this);
-    m_timer.Start(5);
+    timer_.Start(5);
 }
 
 ErrorBoxWatch::~ErrorBoxWatch()
 {
-    m_timer.Stop();
+    timer_.Stop();
 }
 
 void ErrorBoxWatch::onTick(wxTimerEvent&)
@@ -25,17 +25,17 @@ void ErrorBoxWatch::onTick(wxTimerEvent&)
     const std::vector<ErrorBox*> boxes = waitingErrorBoxes();
     for (ErrorBox* box : boxes)
     {
-        auto seen = m_seen.find(box->serial());
-        if (seen == m_seen.end())
+        auto seen = seen_.find(box->serial());
+        if (seen == seen_.end())
         {
-            m_texts.push_back(box->text());
-            seen = m_seen.emplace(box->serial(), Seen{m_clock.Time(), !m_step}).first;
+            texts_.push_back(box->text());
+            seen = seen_.emplace(box->serial(), Seen{clock_.Time(), !step_}).first;
         }
         if (!seen->second.stepDone && !box->answered())
-            seen->second.stepDone = m_step(*box);
-        if (!box->answered() && m_clock.Time() - seen->second.since >= m_answerAfter)
+            seen->second.stepDone = step_(*box);
+        if (!box->answered() && clock_.Time() - seen->second.since >= answerAfter_)
         {
-            ++m_answeredByWatch;
+            ++answeredByWatch_;
             pressErrorBoxOk(*box);
         }
     }

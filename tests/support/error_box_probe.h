@@ -16,8 +16,7 @@ class ErrorBox;
 // opens meanwhile is recorded (its text, in the order the boxes opened) and
 // answered with its OK button once it has been open for `dwellMilliseconds`.
 // Returns the recorded texts.
-std::vector<wxString> runAnsweringErrorBoxes(const std::function<void()>& action,
-                                             int dwellMilliseconds = 0);
+std::vector<wxString> runAnsweringErrorBoxes(const std::function<void()>& action, int dwellMilliseconds = 0);
 
 // While it lives, looks at the open "Błąd" boxes every few milliseconds
 // (through whatever loop runs, the boxes' own loops included): records each
@@ -30,29 +29,28 @@ std::vector<wxString> runAnsweringErrorBoxes(const std::function<void()>& action
 class ErrorBoxWatch : public wxEvtHandler
 {
 public:
-    explicit ErrorBoxWatch(int answerAfterMilliseconds,
-                           std::function<bool(ErrorBox&)> step = nullptr);
+    explicit ErrorBoxWatch(int answerAfterMilliseconds, std::function<bool(ErrorBox&)> step = nullptr);
     ~ErrorBoxWatch() override;
 
-    const std::vector<wxString>& texts() const { return m_texts; }
+    const std::vector<wxString>& texts() const { return texts_; }
     // How many boxes the watch had to answer itself.
-    int answeredByWatch() const { return m_answeredByWatch; }
+    int answeredByWatch() const { return answeredByWatch_; }
 
 private:
     void onTick(wxTimerEvent& event);
 
-    const int m_answerAfter;
-    std::function<bool(ErrorBox&)> m_step;
-    wxTimer m_timer;
-    wxStopWatch m_clock;
+    const int answerAfter_;
+    std::function<bool(ErrorBox&)> step_;
+    wxTimer timer_;
+    wxStopWatch clock_;
     struct Seen
     {
         long since;
         bool stepDone;
     };
-    std::map<unsigned long, Seen> m_seen;
-    std::vector<wxString> m_texts;
-    int m_answeredByWatch = 0;
+    std::map<unsigned long, Seen> seen_;
+    std::vector<wxString> texts_;
+    int answeredByWatch_ = 0;
 };
 
 // Presses the box's OK button (see pressButton).

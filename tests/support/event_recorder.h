@@ -23,7 +23,7 @@ public:
         long at;
     };
 
-    explicit EventRecorder(wxEventType type, int id = wxID_ANY) : m_type(type), m_id(id)
+    explicit EventRecorder(wxEventType type, int id = wxID_ANY) : type_(type), id_(id)
     {
         wxEvtHandler::AddFilter(this);
     }
@@ -33,10 +33,10 @@ public:
 
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == m_type && (m_id == wxID_ANY || event.GetId() == m_id))
+        if (event.GetEventType() == type_ && (id_ == wxID_ANY || event.GetId() == id_))
         {
             const int number = event.IsCommandEvent() ? static_cast<wxCommandEvent&>(event).GetInt() : 0;
-            events.push_back({event.GetId(), number, m_watch.Time()});
+            events.push_back({event.GetId(), number, watch_.Time()});
         }
         return Event_Skip;
     }
@@ -46,12 +46,13 @@ public:
     std::vector<int> numbers() const { return collect(&Event::number); }
     std::vector<long> times() const { return collect(&Event::at); }
     // The time now, on the clock of `Event::at`.
-    long now() const { return m_watch.Time(); }
+    long now() const { return watch_.Time(); }
 
     std::vector<Event> events;
 
 private:
-    template <class T> std::vector<T> collect(T Event::*field) const
+    template <class T>
+    std::vector<T> collect(T Event::*field) const
     {
         std::vector<T> values;
         for (const Event& event : events)
@@ -59,9 +60,9 @@ private:
         return values;
     }
 
-    const wxEventType m_type;
-    const int m_id;
-    wxStopWatch m_watch;
+    const wxEventType type_;
+    const int id_;
+    wxStopWatch watch_;
 };
 
 #endif

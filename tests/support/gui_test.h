@@ -28,7 +28,10 @@ public:
     // The handlers, in the form the event table stores them.
     static wxObjectEventFunction onClose() { return wxCloseEventHandler(MainDialog::OnClose); }
     static wxObjectEventFunction onTimer() { return wxTimerEventHandler(MainDialog::WxTimer1Timer); }
-    static wxObjectEventFunction onStartPauza() { return wxCommandEventHandler(MainDialog::bStartPauzaClick); }
+    static wxObjectEventFunction onStartPauza()
+    {
+        return wxCommandEventHandler(MainDialog::bStartPauzaClick);
+    }
     static wxObjectEventFunction onStop() { return wxCommandEventHandler(MainDialog::bStopClick); }
     static wxObjectEventFunction onLista() { return wxCommandEventHandler(MainDialog::cbListaSelected); }
     static wxObjectEventFunction onPlaylista() { return wxCommandEventHandler(MainDialog::bPlaylistaClick); }
@@ -65,7 +68,8 @@ void pressButtonLater(wxButton& button);
 bool giveKeyboardFocus(wxWindow* window);
 
 // The control with that identifier inside `dialog`, cast to its class.
-template <class T> T* control(MainDialog& dialog, int id)
+template <class T>
+T* control(MainDialog& dialog, int id)
 {
     return dynamic_cast<T*>(dialog.FindWindow(id));
 }

@@ -67,13 +67,11 @@ public:
     // Counted, not logged: it asks nothing of a sound.
     void prepare() override { ++prepareCalls; }
 
-    AudioSound* play(const char* path, bool looped, bool startPaused, bool track,
-                     int streamMode) override
+    AudioSound* play(const char* path, bool looped, bool startPaused, bool track, int streamMode) override
     {
         std::string entry = "play(" + std::string(path) + ", looped=" + std::to_string(looped) +
-                            ", paused=" + std::to_string(startPaused) +
-                            ", track=" + std::to_string(track) + ", " + std::to_string(streamMode) +
-                            ") -> ";
+                            ", paused=" + std::to_string(startPaused) + ", track=" + std::to_string(track) +
+                            ", " + std::to_string(streamMode) + ") -> ";
         if (refused.count(path) != 0)
         {
             log(entry + "null");

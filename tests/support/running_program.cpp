@@ -18,13 +18,13 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
 {
     char errorFile[] = "/tmp/molvik-stderr.XXXXXX";
     const int errorFd = mkstemp(errorFile);
-    m_errorFile = errorFile;
+    errorFile_ = errorFile;
 
     std::vector<std::string> argv{MOLVIK_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
-    m_pid = fork();
-    if (m_pid == 0)
+    pid_ = fork();
+    if (pid_ == 0)
     {
         for (const auto& [name, value] : environment)
         {
@@ -49,18 +49,18 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
 
 RunningProgram::~RunningProgram()
 {
-    if (m_pid > 0)
+    if (pid_ > 0)
     {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
-    std::remove(m_errorFile.c_str());
+    std::remove(errorFile_.c_str());
 }
 
 std::vector<unsigned long> RunningProgram::visibleWindows()
 {
-    std::istringstream ids(programOutput(
-        {"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--pid", std::to_string(m_pid), "--name", "."}));
+    std::istringstream ids(programOutput({"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--pid",
+                                          std::to_string(pid_), "--name", "."}));
     std::vector<unsigned long> windows;
     unsigned long id = 0;
     while (ids >> id)
@@ -74,10 +74,10 @@ unsigned long RunningProgram::waitForWindow(int timeoutMilliseconds)
     // Each look starts xdotool: not at full speed.
     waitUntil(
         [&] {
-            if (m_pid <= 0)
+            if (pid_ <= 0)
                 return true;
-            const std::string id = programOutput(
-                {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_pid), "--name", "^Molvik v1\\.0$"});
+            const std::string id = programOutput({"xdotool", "search", "--onlyvisible", "--pid",
+                                                  std::to_string(pid_), "--name", "^Molvik v1\\.0$"});
             window = std::strtoul(id.c_str(), nullptr, 10);
             return window != 0;
         },
@@ -93,21 +93,21 @@ bool requestWindowClose(unsigned long window, int count)
 
 bool RunningProgram::waitForExit(int timeoutMilliseconds)
 {
-    if (m_pid <= 0)
+    if (pid_ <= 0)
         return true;
     int status = 0;
     const bool ended =
-        waitUntil([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeoutMilliseconds, nullptr, 20);
+        waitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, timeoutMilliseconds, nullptr, 20);
     if (!ended)
         return false;
-    m_pid = -1;
-    m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_ = -1;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return true;
 }
 
 std::string RunningProgram::errorOutput() const
 {
-    std::ifstream file(m_errorFile);
+    std::ifstream file(errorFile_);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();

@@ -31,13 +31,13 @@ public:
     bool waitForExit(int timeoutMilliseconds = 60000);
 
     // Valid after waitForExit: the exit code, or -1 if a signal ended it.
-    int exitCode() const { return m_exitCode; }
+    int exitCode() const { return exitCode_; }
     std::string errorOutput() const;
 
 private:
-    pid_t m_pid = -1;
-    int m_exitCode = -1;
-    std::string m_errorFile;
+    pid_t pid_ = -1;
+    int exitCode_ = -1;
+    std::string errorFile_;
 };
 
 // Sends the X window `window` (of any process) `count` close requests at

@@ -35,7 +35,8 @@ double valueAfter(const std::string& text, const std::string& label)
 {
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
+    while (std::getline(lines, line))
+    {
         const std::size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos || line.compare(start, label.size(), label) != 0)
             continue;
@@ -88,9 +89,10 @@ SoundMeasure SinkRecording::measure(double fromSeconds, double toSeconds, double
     std::string report;
     char window[32];
     std::snprintf(window, sizeof window, "%.4f", std::clamp(windowSeconds, 0.01, 10.0));
-    const bool measured = written && runsCleanly({"sox", "-t", "raw", "-r", std::to_string(rate), "-e", "signed",
-                                             "-b", "16", "-c", "1", path, "-n", "stat", "stats", "-w", window},
-                                                 report);
+    const bool measured =
+        written && runsCleanly({"sox", "-t", "raw", "-r", std::to_string(rate), "-e", "signed", "-b", "16",
+                                "-c", "1", path, "-n", "stat", "stats", "-w", window},
+                               report);
     ::unlink(path.c_str());
     if (!measured)
         return result;
@@ -121,12 +123,14 @@ struct SinkRecorder::State
     void read()
     {
         char buffer[8192];
-        for (;;) {
+        for (;;)
+        {
             const ssize_t count = ::read(parec.output, buffer, sizeof buffer);
             if (count < 0 && errno == EINTR)
                 continue;
             std::lock_guard<std::mutex> lock(mutex);
-            if (count <= 0 || bytes.size() >= bytesWanted) {
+            if (count <= 0 || bytes.size() >= bytesWanted)
+            {
                 ended = true;
                 changed.notify_all();
                 return;
@@ -144,16 +148,19 @@ struct SinkRecorder::State
 
     void stopParec()
     {
-        if (parec.pid > 0) {
+        if (parec.pid > 0)
+        {
             ::kill(parec.pid, SIGTERM);
             int status;
-            while (::waitpid(parec.pid, &status, 0) < 0 && errno == EINTR) {
+            while (::waitpid(parec.pid, &status, 0) < 0 && errno == EINTR)
+            {
             }
             parec.pid = -1;
         }
         if (reader.joinable())
             reader.join();
-        if (parec.output >= 0) {
+        if (parec.output >= 0)
+        {
             ::close(parec.output);
             parec.output = -1;
         }
@@ -164,10 +171,10 @@ SinkRecorder::SinkRecorder(double seconds) : state_(std::make_unique<State>())
 {
     state_->bytesWanted = static_cast<std::size_t>(seconds * SinkRecording::rate) * bytesPerFrame;
     // Short fragments, so that data flows (and the recording starts) at once.
-    state_->parec = startProgram({"parec", "--device=@DEFAULT_MONITOR@", "--format=s16le",
-                                  "--rate=" + std::to_string(SinkRecording::rate), "--channels=2",
-                                  "--latency-msec=10"},
-                                 ChildErrors::Inherited);
+    state_->parec =
+        startProgram({"parec", "--device=@DEFAULT_MONITOR@", "--format=s16le",
+                      "--rate=" + std::to_string(SinkRecording::rate), "--channels=2", "--latency-msec=10"},
+                     ChildErrors::Inherited);
     if (state_->parec.pid < 0)
         return;
     state_->reader = std::thread([state = state_.get()] { state->read(); });
@@ -184,30 +191,34 @@ SinkRecorder::~SinkRecorder()
 SinkRecording SinkRecorder::collect()
 {
     SinkRecording recording;
-    if (state_->collected) {
+    if (state_->collected)
+    {
         recording.error = "the recording was collected already";
         return recording;
     }
     state_->collected = true;
-    if (state_->parec.pid < 0) {
+    if (state_->parec.pid < 0)
+    {
         recording.error = "parec could not be started";
         return recording;
     }
     {
         // Generous: under load parec may fall behind, never ahead.
-        const auto wanted = std::chrono::duration<double>(
-            static_cast<double>(state_->bytesWanted) / bytesPerFrame / SinkRecording::rate);
+        const auto wanted = std::chrono::duration<double>(static_cast<double>(state_->bytesWanted) /
+                                                          bytesPerFrame / SinkRecording::rate);
         std::unique_lock<std::mutex> lock(state_->mutex);
         state_->changed.wait_for(lock, wanted + std::chrono::seconds(30), [this] { return state_->ended; });
     }
     state_->stopParec();
-    if (state_->bytes.size() < state_->bytesWanted) {
+    if (state_->bytes.size() < state_->bytesWanted)
+    {
         recording.error = "parec delivered " + std::to_string(state_->bytes.size()) + " of " +
                           std::to_string(state_->bytesWanted) + " bytes";
         return recording;
     }
     recording.samples.resize(state_->bytes.size() / sizeof(std::int16_t));
-    std::memcpy(recording.samples.data(), state_->bytes.data(), recording.samples.size() * sizeof(std::int16_t));
+    std::memcpy(recording.samples.data(), state_->bytes.data(),
+                recording.samples.size() * sizeof(std::int16_t));
     recording.recorded = true;
     return recording;
 }

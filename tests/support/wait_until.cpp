@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds, const std::function<void()>& meanwhile,
-               int pauseMilliseconds)
+bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds,
+               const std::function<void()>& meanwhile, int pauseMilliseconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     while (!done())
