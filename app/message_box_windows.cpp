@@ -13,7 +13,7 @@
 
 namespace
 {
-const wchar_t errorBoxCaption[] = L"B\u0142\u0105d";
+const wchar_t errorBoxCaption[] = L"Błąd";
 
 int waitingBoxes = 0;
 std::vector<wxWeakRef<wxWindow>> closingWindows;

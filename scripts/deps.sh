@@ -13,7 +13,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-all mpg123 lame flac vorbis-tools
-  binutils-mingw-w64-x86-64 libxml2-utils
+  binutils-mingw-w64-x86-64 libxml2-utils clang-format
 )
 
 packages=("${run_packages[@]}")

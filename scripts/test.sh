@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Molvik with its tests and runs them all:
+# Installs what is missing, checks the code style, builds Molvik with its
+# tests and runs them all:
 # the toolkit-free tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the window under Xvfb, sound on a PulseAudio
 # null sink; then the Windows build's tests under Wine, on the same X server
@@ -19,6 +20,8 @@ scripts/windows-build.sh all
 source scripts/test-env.sh
 
 status=0
+echo "== code style (.clang-format)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror && echo "every source in style" || status=1
 echo "== toolkit-free tests under ASan and UBSan"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
 echo "== all tests"

@@ -19,7 +19,7 @@
 
 namespace
 {
-const wchar_t errorCaption[] = L"B\u0142\u0105d";
+const wchar_t errorCaption[] = L"Błąd";
 
 // Wine starts a program in seconds, not milliseconds.
 const int patienceMilliseconds = 30000;

@@ -40,7 +40,7 @@ TEST(WindowsFilePath, PolishNamedPlaylistIsOpenedAndRead)
 {
     const fs::path folder = fs::temp_directory_path() / L"molvik-\u015Bcie\u017Cka";
     fs::create_directories(folder);
-    const fs::path file = folder / L"Zaż\u00F3\u0142\u0107 g\u0119\u015Bl\u0105.m3u";
+    const fs::path file = folder / L"Zażółć gęślą.m3u";
     {
         FILE* out = ::_wfopen(file.wstring().c_str(), L"wb");
         ASSERT_NE(out, nullptr);
