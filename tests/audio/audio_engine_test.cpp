@@ -24,6 +24,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/sdl_audio_engine.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/wait_until.h"
 
@@ -104,9 +105,8 @@ class AudioEngineTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/molvik-audio-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory = pattern;
+        directory = makeScratchFolder("molvik-audio-test");
+        ASSERT_FALSE(directory.empty());
         for (const Tone& tone : tones)
             ASSERT_TRUE(writeToneFile(path(tone.file), tone.hz, 1.0)) << tone.file;
         ASSERT_TRUE(writeToneFile(path(longTone.file), longTone.hz, 4.0));
@@ -591,10 +591,10 @@ TEST_F(AudioEngineTest, TheDeviceMixesOnlyWhileASoundIsHeard)
 // stderr.
 int runEngineChild(const char* mode, const std::string& pulseServer, std::string& printed)
 {
-    char pattern[] = "/tmp/molvik-engine-child-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
+    const std::string folder = makeScratchFolder("molvik-engine-child");
+    if (folder.empty())
         return -1;
-    const std::string tone = std::string(pattern) + "/tone.ogg";
+    const std::string tone = folder + "/tone.ogg";
     if (!writeToneFile(tone, 440, 1.0))
         return -1;
     std::vector<std::string> environment;
@@ -605,7 +605,7 @@ int runEngineChild(const char* mode, const std::string& pulseServer, std::string
     }
     environment.push_back("PULSE_SERVER=" + pulseServer);
     const int status = runProgram({MOLVIK_ENGINE_CHILD, mode, tone}, printed, &environment);
-    fs::remove_all(pattern);
+    fs::remove_all(folder);
     return status;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/wait_until.h"
 
 extern char** environ;
@@ -80,10 +81,7 @@ long sinkLatency(const std::vector<std::string>& environment)
 
 OwnSoundServer::OwnSoundServer()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/molvik-pulse-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr)
-        directory_ = pattern;
+    directory_ = makeScratchFolder("molvik-pulse");
     address_ = "unix:" + directory_ + "/pa.sock";
 }
 

@@ -12,6 +12,7 @@
 
 #include "audio/audio_engine.h"
 #include "tests/audio/own_sound_server.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/wait_until.h"
 
@@ -37,9 +38,8 @@ class SoundServerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/molvik-server-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory = pattern;
+        directory = makeScratchFolder("molvik-server-test");
+        ASSERT_FALSE(directory.empty());
         ASSERT_TRUE(writeToneFile(directory + "/low.ogg", 330, 4.0));
         ASSERT_TRUE(writeToneFile(directory + "/high.mp3", 660, 1.0));
         server = new OwnSoundServer();

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/support/wait_until.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +25,7 @@ std::string readFile(const fs::path& path)
 
 RecordingNet::RecordingNet()
 {
-    char pattern[] = "/tmp/molvik-net.XXXXXX";
-    directory_ = mkdtemp(pattern);
+    directory_ = makeScratchFolder("molvik-net");
     fs::create_directories(directory_ + "/bin");
     fs::create_directories(directory_ + "/calls");
     fs::create_directories(directory_ + "/empty");

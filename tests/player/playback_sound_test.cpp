@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/player/player_window.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/sound_probe.h"
 
 // The real engine on the test sound server's null sink: what the user hears
@@ -21,9 +22,8 @@ class PlaybackSound : public PlayerWindowTest
 protected:
     static void SetUpTestSuite()
     {
-        char name[] = "/tmp/molvik-playback-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
+        folder = makeScratchFolder("molvik-playback");
+        ASSERT_FALSE(folder.empty());
         tone = folder + "/tone.mp3";
         broken = folder + "/broken.mp3";
         ASSERT_TRUE(writeToneFile(tone, 440, 30));
