@@ -12,6 +12,10 @@
 //                                    sound as the program does; prints per
 //                                    file the first, the median and the
 //                                    largest time in ms
+//   audio_bench unanswered FILE      plays FILE twice with a sound server
+//                                    that does not answer: prints each
+//                                    play()'s time in ms and whether it gave
+//                                    a sound (1) or none (0)
 //   audio_bench loop SECONDS FILE    plays FILE looped for SECONDS and prints
 //                                    the process's CPU time per second of
 //                                    playing in ms, and how often the
@@ -83,6 +87,21 @@ int main(int argc, char** argv)
         std::printf("%.3f %.3f\n", first, firstPlay);
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "unanswered") == 0)
+    {
+        // The opening that waits on the server goes on after the process
+        // has printed; it ends with the process.
+        AudioEngine* engine = createAudioEngine();
+        for (int time = 0; time < 2; ++time)
+        {
+            const Clock::time_point start = Clock::now();
+            AudioSound* sound = engine->play(argv[2], true, false, true, 0);
+            std::printf("%.3f %d ", millisecondsSince(start), sound != nullptr ? 1 : 0);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     if (argc >= 4 && std::strcmp(argv[1], "play") == 0)
     {
         const int runs = std::atoi(argv[2]);
@@ -145,7 +164,8 @@ int main(int argc, char** argv)
         sound->stop();
         return 0;
     }
-    std::fprintf(stderr, "usage: audio_bench create|prepared FILE | audio_bench play RUNS FILE... | "
-                         "audio_bench loop SECONDS FILE\n");
+    std::fprintf(stderr,
+                 "usage: audio_bench create|prepared|unanswered FILE | audio_bench play RUNS FILE... | "
+                 "audio_bench loop SECONDS FILE\n");
     return 2;
 }

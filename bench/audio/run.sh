@@ -2,8 +2,8 @@
 # Audio engine figures, on the test sound server (scripts/bench.sh sets it up
 # and MOLVIK_BUILD): the engine's creation and its first play(), which opens
 # the sound device, without and after prepare(), each in a fresh process, and
-# a play() call for each format on a three-minute track; medians of several
-# runs. Then the CPU that a looped MP3 costs while it plays, clean and with a
+# how long play() waits on a sound server that does not answer, a play()
+# call for each format on a three-minute track; medians of several runs. Then the CPU that a looped MP3 costs while it plays, clean and with a
 # damaged tail that ends its decoding early, over and over.
 # MOLVIK_BENCH_RUNS sets the number of runs (default 15).
 set -euo pipefail
@@ -36,6 +36,26 @@ figures "creation" 1 "$work/create.txt"
 figures "first play() (opens the device)" 2 "$work/create.txt"
 figures "prepare()" 1 "$work/prepared.txt"
 figures "first play() a second after prepare()" 2 "$work/prepared.txt"
+
+echo "-- a sound server that does not answer (stopped): play() gives up on it, ${runs} fresh processes (ms)"
+# A server of its own, stopped once it answers: the shared one stays as it is.
+stalled="$work/stalled"
+mkdir -p "$stalled"
+XDG_RUNTIME_DIR="$stalled" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --disable-shm=yes \
+  --use-pid-file=no --system=no --load="module-native-protocol-unix socket=$stalled/pa.sock auth-anonymous=1" \
+  --load="module-null-sink sink_name=spk rate=44100 channels=2" --log-target=file:"$stalled/pulse.log" &
+stalled_pid=$!
+for _ in $(seq 50); do pactl -s "unix:$stalled/pa.sock" info >/dev/null 2>&1 && break; sleep 0.1; done
+kill -STOP "$stalled_pid"
+for _ in $(seq "$runs"); do
+  PULSE_SERVER="unix:$stalled/pa.sock" XDG_RUNTIME_DIR="$stalled" "$bench" unanswered "$work/track.mp3"
+done >"$work/unanswered.txt"
+kill -CONT "$stalled_pid"; kill "$stalled_pid"; wait "$stalled_pid" 2>/dev/null || true
+figures "first play() (the window's wait)" 1 "$work/unanswered.txt"
+figures "second play()" 3 "$work/unanswered.txt"
+longest=$(awk '{ for (i = 1; i <= 3; i += 2) if ($i > m) m = $i } END { print m + 0 }' "$work/unanswered.txt")
+verdict=$(awk -v m="$longest" 'BEGIN { print (m <= 600) ? "met" : "OVER" }')
+echo "longest wait: $longest ms (target: about half a second at most) $verdict; plays that gave a sound: $(awk '{ n += $2 + $4 } END { print n + 0 }' "$work/unanswered.txt") of $((runs * 2))"
 
 echo "-- play() of a three-minute track, ${runs} runs each (ms): first median max"
 (cd "$work" && "$bench" play "$runs" track.mp3 track-vbr.mp3 track.ogg track.flac track.wav)
