@@ -31,35 +31,19 @@ std::size_t loadPlaylistFile(const std::string& path)
         PlaylistFileReader filling(path);
         const std::size_t lines = countPlaylistLines(path);
 
-        playlist = new (std::nothrow) PlaylistEntry[lines];
-        if (!playlist)
-        {
-            // No room for that many entries: the load lists nothing.
-            playlist = new PlaylistEntry[0];
-            playlistSize = 0;
-            return 0;
-        }
+        playlist = new PlaylistEntry[lines];
         playlistSize = lines;
 
         // Each line goes straight into its entry; an entry that the filling
-        // pass does not reach keeps its blanks.
+        // pass does not reach, or whose title finds no memory, keeps its
+        // blanks.
         std::string spare;
-        while (filled < lines)
+        while (filled < lines && filling.readLine(spare))
         {
+            std::string title = trackTitle(spare);
             PlaylistEntry& entry = playlist[filled];
-            if (!filling.readLine(spare))
-                break;
             entry.path.swap(spare);
-            try
-            {
-                entry.title = trackTitle(entry.path);
-            }
-            catch (const std::bad_alloc&)
-            {
-                // The entry keeps its blanks, as one the pass never reached.
-                entry = PlaylistEntry();
-                throw;
-            }
+            entry.title.swap(title);
             ++filled;
         }
     }
